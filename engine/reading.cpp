@@ -1,0 +1,40 @@
+#include "engine/reading.h"
+
+namespace tolvenar {
+
+Reading BuildReading(SunSign sign) {
+    const PlanetRune& planet = GetPlanetRune(sign);
+    return Reading{sign,
+                   &GetSignProfile(sign),
+                   &GetSignRune(sign),
+                   planet.FavorablePlanet,
+                   &planet.Rune,
+                   &GetStance(sign)};
+}
+
+std::optional<SunSign> ReadingEngine::DetermineSunSign(std::int16_t monthIndex,
+                                                       std::int16_t dayIndex) {
+    const std::optional<SunSign> sign = SunSignForPositions(monthIndex, dayIndex);
+    if (sign) {
+        strSunSign_ = DisplayName(*sign);
+    }
+    return sign;
+}
+
+ReadingResult ReadingEngine::ProduceReading(const BirthDetails& details) {
+    if (std::optional<ValidationFailure> failure = ValidateBirthDetails(details)) {
+        return *failure;
+    }
+    DetermineSunSign(details.MonthIndex, details.DayIndex);
+
+    AcceptedReading accepted{strSunSign_, std::nullopt};
+    for (SunSign sign : kAllSigns) {
+        if (strSunSign_ == DisplayName(sign)) {
+            accepted.reading = BuildReading(sign);
+            break;
+        }
+    }
+    return accepted;
+}
+
+}  // namespace tolvenar

@@ -1,0 +1,48 @@
+// The engine's answer to a reading request: validation, the sun sign, and the reading
+// assembled from the catalogues. Readings refer to constant catalogue rows; nothing is copied.
+#pragma once
+
+#include "engine/birth_details.h"
+#include "engine/runes_and_stances.h"
+#include "engine/sign_profiles.h"
+#include "engine/sun_sign.h"
+
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace tolvenar {
+
+struct Reading {
+    SunSign Sign;
+    const SignProfile* Profile;
+    const RuneProfile* Rune;
+    std::string_view FavorablePlanet;
+    const RuneProfile* PlanetRune;
+    const StanceProfile* Stance;
+};
+
+struct AcceptedReading {
+    std::string_view SignCaption;    // the current sign's display name, or empty
+    std::optional<Reading> reading;  // present when SignCaption names a sign
+};
+
+using ReadingResult = std::variant<ValidationFailure, AcceptedReading>;
+
+Reading BuildReading(SunSign sign);
+
+// Holds the current sign of the run; one per program run.
+class ReadingEngine {
+public:
+    ReadingResult ProduceReading(const BirthDetails& details);
+
+    // Sets the current sign when the positions give one; otherwise keeps it.
+    std::optional<SunSign> DetermineSunSign(std::int16_t monthIndex, std::int16_t dayIndex);
+
+    std::string_view strSunSign() const { return strSunSign_; }
+
+private:
+    std::string_view strSunSign_;  // display name of the current sign, empty before the first
+};
+
+}  // namespace tolvenar

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing and benchmarking Tolvenar needs.
+# Idempotent: packages already present are left alone; runs apt-get through sudo when not root.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+    # run: platform plugins and the fonts that stand in for Verdana and MS Sans Serif
+    qt6-qpa-plugins fonts-dejavu-core fonts-liberation
+    # tests: GoogleTest, real windows under Xvfb driven by xdotool, clipboard from another client
+    googletest libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils
+    # benchmarks
+    libbenchmark-dev hyperfine time valgrind
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

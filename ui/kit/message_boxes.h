@@ -1,0 +1,33 @@
+// The program's modal message boxes, behind one replaceable seam so tests never show a dialog.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tolvenar {
+
+inline const QString kProgramTitle = QStringLiteral("Tolvenar");
+
+enum class MessageIcon { Information, Error };
+
+struct MessageBoxSeam {
+    // Shows `text` with one OK button and the program title as caption; returns when closed.
+    std::function<void(MessageIcon icon, const QString& text)> showOk;
+    // Shows `text` with Yes and No and the information icon; true for Yes.
+    std::function<bool(const QString& text)> askYesNo;
+};
+
+// The seam in force; the default shows real QMessageBox dialogs.
+MessageBoxSeam& messageBoxes();
+
+// Information icon, OK, title "Tolvenar": the entry messages.
+void ShowInformation(const QString& text);
+// Error icon, OK, title "Tolvenar": the refer-a-friend messages.
+void ShowError(const QString& text);
+// Yes and No with the information icon, title "Tolvenar".
+bool AskYesNo(const QString& text);
+
+}  // namespace tolvenar
