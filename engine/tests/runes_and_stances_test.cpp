@@ -1,0 +1,486 @@
+#include "engine/runes_and_stances.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tolvenar {
+namespace {
+
+// Unicode code points of a UTF-8 text: every byte that does not continue a sequence.
+int CodePoints(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// Every text the catalogue gives for a sign, labelled by its field.
+std::vector<std::pair<std::string, std::string_view>> TextsOf(SunSign sign) {
+    const RuneProfile& rune = GetSignRune(sign);
+    const PlanetRune& planet = GetPlanetRune(sign);
+    const StanceProfile& stance = GetStance(sign);
+    return {{"rune Name", rune.Name},
+            {"rune Keywords", rune.Keywords},
+            {"rune AlternativeName", rune.AlternativeName},
+            {"rune About", rune.About},
+            {"rune Color", rune.Color},
+            {"rune God", rune.God},
+            {"rune picture", rune.Picture.Key},
+            {"FavorablePlanet", planet.FavorablePlanet},
+            {"planet rune Name", planet.Rune.Name},
+            {"planet rune Keywords", planet.Rune.Keywords},
+            {"planet rune AlternativeName", planet.Rune.AlternativeName},
+            {"planet rune About", planet.Rune.About},
+            {"planet rune Color", planet.Rune.Color},
+            {"planet rune God", planet.Rune.God},
+            {"planet rune picture", planet.Rune.Picture.Key},
+            {"YogaKeywords", stance.YogaKeywords},
+            {"BodyPosition", stance.BodyPosition},
+            {"HandPosition", stance.HandPosition},
+            {"body picture", stance.BodyPicture.Key},
+            {"hand picture", stance.HandPicture.Key}};
+}
+
+TEST(RuneCatalogue, EverySignHasEveryFieldFilled) {
+    for (SunSign sign : kAllSigns) {
+        SCOPED_TRACE(DisplayName(sign));
+        for (const auto& [field, text] : TextsOf(sign)) {
+            EXPECT_FALSE(text.empty()) << field;
+        }
+        EXPECT_GT(GetSignRune(sign).Picture.Entry, 0);
+        EXPECT_GT(GetPlanetRune(sign).Rune.Picture.Entry, 0);
+        EXPECT_GT(GetStance(sign).BodyPicture.Entry, 0);
+        EXPECT_GT(GetStance(sign).HandPicture.Entry, 0);
+    }
+}
+
+TEST(RuneCatalogue, TextsAreSingleLinesWithoutStrayBlanksOrStraightQuotes) {
+    for (SunSign sign : kAllSigns) {
+        SCOPED_TRACE(DisplayName(sign));
+        for (const auto& [field, text] : TextsOf(sign)) {
+            if (text.empty()) {
+                continue;
+            }
+            EXPECT_EQ(text.find_first_of("\r\n\t"), std::string_view::npos) << field;
+            EXPECT_EQ(text.find("  "), std::string_view::npos) << field;
+            EXPECT_EQ(text.find('"'), std::string_view::npos) << field;
+            EXPECT_NE(text.front(), ' ') << field;
+            EXPECT_NE(text.back(), ' ') << field;
+        }
+    }
+}
+
+struct SignRuneRow {
+    SunSign Sign;
+    std::string_view Name, Keywords, AlternativeName, Color, God, PictureKey;
+    int PictureEntry;
+};
+
+constexpr SignRuneRow kSignRuneRows[] = {
+    {SunSign::Aries, "Fehu", "Wealth, Mobility, Fulfillment, Intuition", "Faihu, Foeh, Fe",
+     "Light Red", "Aesir", "fehu.jpg", 5},
+    {SunSign::Taurus, "Uruz", "Beginnings, Spirituality, Opportunity, Harmony", "Uraz, Uros, Ur",
+     "Dark Green", "Vanir", "uruz.jpg", 11},
+    {SunSign::Gemini, "Ehwaz", "Duality, Movement, Partnership, Interaction, Harmony",
+     "Eys, Ehol, Ior, Eoh, Eykur, Eh, Eol", "White", "Freya,Freyr,Aclis", "ehwaz.jpg", 3},
+    {SunSign::Cancer, "Algiz", "Spirit, Protection, Sanctuary, Refuge, Power, Divinity",
+     "Algis, Elhaz, Eolh, Elgr", "Gold", "Valkyrjur", "algiz.jpg", 1},
+    {SunSign::Leo, "Wunjo", "Joy, Pleasure, Hope, Fellowship", "Uuinne, Vend, Wynn, Vin", "Yellow",
+     "Freyr,Elves", "wunjo.jpg", 12},
+    {SunSign::Virgo, "Berkano",
+     "Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry",
+     "Berkana, Bercna, Bjarkan, Beroc", "Dark Green", "Frigg,Nerthus,Hel", "berkano.jpg", 2},
+    {SunSign::Libra, "Tiwaz", "Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty",
+     "Tys, Tyr, Tir, Tiw, Ty", "Bright Red", "Tyr,Mani", "tiwaz.jpg", 10},
+    {SunSign::Scorpio, "Eihwaz", "Communication, Death, Regeneration, Knowledge, Dreaming",
+     "Ezck, Yr, Eo", "Dark Blue", "Idhunna,Ullr", "eihwaz.jpg", 4},
+    {SunSign::Sagittarius, "Raidho", "Rhythm, Movement, Travel, Spiritual", "Raidha, Rad, Raid",
+     "Bright Red", "Forseti", "raidho.jpg", 9},
+    {SunSign::Capricorn, "Nauthiz", "Need, Help, Resistance, Love", "Noicz, Naud, Naudr, Nied",
+     "Black", "Nornir,Etins", "nauthiz.jpg", 8},
+    {SunSign::Aquarius, "Hagalaz", "Transformation, Change, Evolution, Protection",
+     "Haal, Hagall, Hagl", "Light Blue", "Ymir", "hagalaz.jpg", 7},
+    {SunSign::Pisces, "Gebo", "Gift, Exchange, Interaction, Balance",
+     "Geuua, Gipt, Giof, Geofu, Gjof", "Deep Blue", "Odin,Freya", "gebo.jpg", 6},
+};
+
+TEST(SignRune, ShortFieldsAndPictureMatchTheCatalogue) {
+    for (const SignRuneRow& row : kSignRuneRows) {
+        SCOPED_TRACE(DisplayName(row.Sign));
+        const RuneProfile& rune = GetSignRune(row.Sign);
+        EXPECT_EQ(rune.Name, row.Name);
+        EXPECT_EQ(rune.Keywords, row.Keywords);
+        EXPECT_EQ(rune.AlternativeName, row.AlternativeName);
+        EXPECT_EQ(rune.Color, row.Color);
+        EXPECT_EQ(rune.God, row.God);
+        EXPECT_EQ(rune.Picture.Key, row.PictureKey);
+        EXPECT_EQ(rune.Picture.Entry, row.PictureEntry);
+    }
+}
+
+TEST(RuneCatalogue, EveryAboutParagraphBeginsWithItsRuneName) {
+    for (SunSign sign : kAllSigns) {
+        SCOPED_TRACE(DisplayName(sign));
+        for (const RuneProfile* rune : {&GetSignRune(sign), &GetPlanetRune(sign).Rune}) {
+            EXPECT_EQ(rune->About.substr(0, rune->Name.size() + 1), std::string(rune->Name) + " ");
+        }
+    }
+}
+
+struct PlanetRow {
+    SunSign Sign;
+    std::string_view Planet, RuneName, Color;
+};
+
+constexpr PlanetRow kPlanetRows[] = {
+    {SunSign::Aries, "Mars", "Thurisaz", "Bright Red"},
+    {SunSign::Taurus, "Venus", "Ansuz", "Dark Blue,Light Red"},
+    {SunSign::Gemini, "Mercury", "Ansuz", "Dark Blue"},
+    {SunSign::Cancer, "The Moon", "Isa", "Black"},
+    {SunSign::Leo, "The Sun", "Jera", "Light Blue,White,Silver"},
+    {SunSign::Virgo, "Mercury", "Ansuz", "Dark Blue"},
+    {SunSign::Libra, "Venus", "Ansuz", "Dark Blue,Light Red"},
+    {SunSign::Scorpio, "Pluto and Mars", "Thurisaz", "Bright Red"},
+    {SunSign::Sagittarius, "Jupiter", "Mannaz", "Deep Red"},
+    {SunSign::Capricorn, "Saturn", "Perthro", "Black"},
+    {SunSign::Aquarius, "Uranus and Saturn", "Perthro", "Black"},
+    {SunSign::Pisces, "Neptune and Jupiter", "Mannaz", "Deep Red"},
+};
+
+struct PlanetRuneFields {
+    std::string_view AlternativeName, Keywords, God, PictureKey;
+    int PictureEntry;
+};
+
+const std::map<std::string_view, PlanetRuneFields> kPlanetRuneFields = {
+    {"Thurisaz",
+     {"Thuith, Thorn, Thurs", "Protection, Action, Destruction, Willpower", "Thor", "thurisaz.jpg",
+      7}},
+    {"Ansuz",
+     {"Os, Ass, Ansur", "Rebirth, Knowledge, Communication, Justice", "Odin,Freya,Dwarves",
+      "ansuz.jpg", 1}},
+    {"Isa",
+     {"Icz, Iss, Is", "Constraint, Massive Force, Gradual Integration, Delay", "Rime Thurses",
+      "isa.jpg", 3}},
+    {"Jera",
+     {"Gaar, Ar, Ger, Jara", "Cycles, Right Action, Completion, Fertility, Natural Law",
+      "Freyr,Sol", "jera.jpg", 4}},
+    {"Mannaz",
+     {"Manna, Madr, Mann, Madur", "Godhood, Humanity, Ancestors", "Heimdall,Odin", "mannaz.jpg",
+      5}},
+    {"Perthro",
+     {"Pertra, Peordh", "Birth, Wisdom, Kinship, Manifestation, Chance, Luck", "Nornir",
+      "perthro.jpg", 6}},
+};
+
+TEST(PlanetRune, PlanetAndRuneOfEverySignMatchTheCatalogue) {
+    for (const PlanetRow& row : kPlanetRows) {
+        SCOPED_TRACE(DisplayName(row.Sign));
+        const PlanetRune& planet = GetPlanetRune(row.Sign);
+        EXPECT_EQ(planet.FavorablePlanet, row.Planet);
+        EXPECT_EQ(planet.Rune.Name, row.RuneName);
+        EXPECT_EQ(planet.Rune.Color, row.Color);
+        const auto fields = kPlanetRuneFields.find(planet.Rune.Name);
+        ASSERT_NE(fields, kPlanetRuneFields.end()) << planet.Rune.Name;
+        EXPECT_EQ(planet.Rune.AlternativeName, fields->second.AlternativeName);
+        EXPECT_EQ(planet.Rune.Keywords, fields->second.Keywords);
+        EXPECT_EQ(planet.Rune.God, fields->second.God);
+        EXPECT_EQ(planet.Rune.Picture.Key, fields->second.PictureKey);
+        EXPECT_EQ(planet.Rune.Picture.Entry, fields->second.PictureEntry);
+    }
+}
+
+TEST(PlanetRune, SignsSharingARuneShowTheSameAboutText) {
+    std::map<std::string_view, std::string_view> aboutByRune;
+    for (SunSign sign : kAllSigns) {
+        const RuneProfile& rune = GetPlanetRune(sign).Rune;
+        const auto [first, inserted] = aboutByRune.emplace(rune.Name, rune.About);
+        if (!inserted) {
+            EXPECT_EQ(rune.About, first->second) << DisplayName(sign) << " " << rune.Name;
+        }
+    }
+    EXPECT_EQ(aboutByRune.size(), kPlanetRuneFields.size());
+}
+
+TEST(PlanetRune, AnsuzColorFollowsThePlanet) {
+    struct Case {
+        SunSign Sign;
+        std::string_view Planet, Color;
+    };
+    constexpr Case kCases[] = {
+        {SunSign::Taurus, "Venus", "Dark Blue,Light Red"},
+        {SunSign::Libra, "Venus", "Dark Blue,Light Red"},
+        {SunSign::Gemini, "Mercury", "Dark Blue"},
+        {SunSign::Virgo, "Mercury", "Dark Blue"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(DisplayName(c.Sign));
+        const PlanetRune& planet = GetPlanetRune(c.Sign);
+        EXPECT_EQ(planet.Rune.Name, "Ansuz");
+        EXPECT_EQ(planet.FavorablePlanet, c.Planet);
+        EXPECT_EQ(planet.Rune.Color, c.Color);
+    }
+}
+
+TEST(PlanetRune, BlankStoneIsNeverSelected) {
+    for (SunSign sign : kAllSigns) {
+        const PictureRef& picture = GetPlanetRune(sign).Rune.Picture;
+        EXPECT_NE(picture.Key, "blank.jpg") << DisplayName(sign);
+        EXPECT_NE(picture.Entry, 2) << DisplayName(sign);
+    }
+}
+
+// Instructions that are not given word for word have an empty text here.
+struct StanceRow {
+    SunSign Sign;
+    std::string_view YogaKeywords, BodyPosition, HandPosition, BodyKey;
+    int BodyEntry;
+    std::string_view HandKey;
+    int HandEntry;
+};
+
+constexpr std::string_view kEihwazHand =
+    "Let the finger of your left hand point upward and the thumb be at right angles to the palm.";
+
+constexpr StanceRow kStanceRows[] = {
+    {SunSign::Aries, "To Help", "", "", "fehu_m.jpg", 8, "fehu_h.jpg", 7},
+    {SunSign::Taurus, "To Heal",
+     "Bent over with arms and tips of the fingers pointing to the ground.", "", "uruz_m.jpg", 22,
+     "uruz_h.jpg", 21},
+    {SunSign::Gemini, "Cosmic Union", "", kEihwazHand, "eihwaz_m.jpg", 6, "eihwaz_h.jpg", 5},
+    {SunSign::Cancer, "Roots", "Stretch both your arms to the side and downward.",
+     "Form the rune Yr with the thumb, index finger and middle finger of your left hand",
+     "algiz_m.jpg", 2, "algiz_h.jpg", 1},
+    {SunSign::Leo, "To Ascend",
+     "Stand upright with your hands to your side and the right leg a little apart.",
+     "Point the fingers of the right hand upward with the thumb at right angles to the fingers.",
+     "jera_m.jpg", 14, "jera_h.jpg", 13},
+    {SunSign::Virgo, "To Descend", "Stand upright with the left leg and left arm at an angle.", "",
+     "berkano_m.jpg", 4, "berkano_h.jpg", 3},
+    {SunSign::Libra, "To Sacrifice",
+     "Keep your arms on the sides away from the body with the palms facing down.",
+     "Point the thumb, index finger and middle finger of the right hand in the form of Tyr.",
+     "tiwaz_m.jpg", 20, "tiwaz_h.jpg", 19},
+    {SunSign::Scorpio, "Cosmic Union", "", kEihwazHand, "eihwaz_m.jpg", 6, "eihwaz_h.jpg", 5},
+    {SunSign::Sagittarius, "Ceremonial",
+     "Stand upright, keep your left hand at an angle with your left leg lifted a little above the "
+     "ground.",
+     "", "raido_m.jpg", 18, "raido_h.jpg", 17},
+    {SunSign::Capricorn, "Karma",
+     "Keep the right arm slanted at angle upward and keep the left arm slanted downwards.",
+     "Keep both hand above your head and make the shape of the rune Nod with your fingers.",
+     "nauthiz_m.jpg", 16, "nauthiz_h.jpg", 15},
+    {SunSign::Aquarius, "Universe", "Stand upright with your arms crossed in front of your chest",
+     "Both hands form the letter H with the palms parallel and the thumbs touching.",
+     "hagalaz_m.jpg", 12, "hagalaz_h.jpg", 11},
+    {SunSign::Pisces, "Self", "Shape your body to form the shape of this rune.",
+     "Hold your arms above your head with the fingers crossing each other.", "gebo_m.jpg", 10,
+     "gebo_h.jpg", 9},
+};
+
+TEST(Stance, KeywordsVerbatimInstructionsAndPicturesMatchTheCatalogue) {
+    for (const StanceRow& row : kStanceRows) {
+        SCOPED_TRACE(DisplayName(row.Sign));
+        const StanceProfile& stance = GetStance(row.Sign);
+        EXPECT_EQ(stance.YogaKeywords, row.YogaKeywords);
+        if (!row.BodyPosition.empty()) {
+            EXPECT_EQ(stance.BodyPosition, row.BodyPosition);
+        }
+        if (!row.HandPosition.empty()) {
+            EXPECT_EQ(stance.HandPosition, row.HandPosition);
+        }
+        EXPECT_EQ(stance.BodyPicture.Key, row.BodyKey);
+        EXPECT_EQ(stance.BodyPicture.Entry, row.BodyEntry);
+        EXPECT_EQ(stance.HandPicture.Key, row.HandKey);
+        EXPECT_EQ(stance.HandPicture.Entry, row.HandEntry);
+    }
+}
+
+TEST(Stance, InstructionsEndWithAFullStopExceptTheTwoGivenWithout) {
+    for (SunSign sign : kAllSigns) {
+        SCOPED_TRACE(DisplayName(sign));
+        const StanceProfile& stance = GetStance(sign);
+        EXPECT_EQ(EndsWith(stance.BodyPosition, "."), sign != SunSign::Aquarius);
+        EXPECT_EQ(EndsWith(stance.HandPosition, "."), sign != SunSign::Cancer);
+    }
+}
+
+TEST(Stance, GeminiAndScorpioShareTheEihwazStanceButNotTheirRunes) {
+    const StanceProfile& gemini = GetStance(SunSign::Gemini);
+    const StanceProfile& scorpio = GetStance(SunSign::Scorpio);
+    EXPECT_EQ(gemini.YogaKeywords, scorpio.YogaKeywords);
+    EXPECT_EQ(gemini.BodyPosition, scorpio.BodyPosition);
+    EXPECT_EQ(gemini.HandPosition, scorpio.HandPosition);
+    EXPECT_EQ(gemini.BodyPicture.Key, scorpio.BodyPicture.Key);
+    EXPECT_EQ(gemini.BodyPicture.Entry, scorpio.BodyPicture.Entry);
+    EXPECT_EQ(gemini.HandPicture.Key, scorpio.HandPicture.Key);
+    EXPECT_EQ(gemini.HandPicture.Entry, scorpio.HandPicture.Entry);
+
+    EXPECT_EQ(GetSignRune(SunSign::Gemini).Name, "Ehwaz");
+    EXPECT_EQ(GetSignRune(SunSign::Scorpio).Name, "Eihwaz");
+    EXPECT_NE(GetSignRune(SunSign::Gemini).About, GetSignRune(SunSign::Scorpio).About);
+    EXPECT_NE(GetPlanetRune(SunSign::Gemini).Rune.Name, GetPlanetRune(SunSign::Scorpio).Rune.Name);
+
+    // No other pair of signs shares a posture drawing.
+    std::map<std::string_view, int> signsByBodyKey;
+    for (SunSign sign : kAllSigns) {
+        ++signsByBodyKey[GetStance(sign).BodyPicture.Key];
+    }
+    for (const auto& [key, count] : signsByBodyKey) {
+        EXPECT_EQ(count, key == "eihwaz_m.jpg" ? 2 : 1) << key;
+    }
+}
+
+TEST(Stance, LeoUsesTheJeraPostureAndRaidhoPosturesAreKeyedRaido) {
+    EXPECT_EQ(GetSignRune(SunSign::Leo).Name, "Wunjo");
+    EXPECT_EQ(GetPlanetRune(SunSign::Leo).Rune.Name, "Jera");
+    EXPECT_EQ(GetStance(SunSign::Leo).BodyPicture.Key, "jera_m.jpg");
+    EXPECT_EQ(GetStance(SunSign::Leo).HandPicture.Key, "jera_h.jpg");
+
+    EXPECT_EQ(GetSignRune(SunSign::Sagittarius).Picture.Key, "raidho.jpg");
+    EXPECT_EQ(GetStance(SunSign::Sagittarius).BodyPicture.Key, "raido_m.jpg");
+    EXPECT_EQ(GetStance(SunSign::Sagittarius).HandPicture.Key, "raido_h.jpg");
+}
+
+TEST(Stance, BodyPictureIsAWholeFigureAndHandPictureTheSameRunesHands) {
+    for (SunSign sign : kAllSigns) {
+        SCOPED_TRACE(DisplayName(sign));
+        const std::string_view body = GetStance(sign).BodyPicture.Key;
+        const std::string_view hand = GetStance(sign).HandPicture.Key;
+        ASSERT_TRUE(EndsWith(body, "_m.jpg")) << body;
+        ASSERT_TRUE(EndsWith(hand, "_h.jpg")) << hand;
+        EXPECT_EQ(body.substr(0, body.size() - 6), hand.substr(0, hand.size() - 6));
+    }
+}
+
+// The image lists hold their pictures in alphabetical order of key, so a key's entry number is
+// its rank among the list's keys; the planet-stone list also holds the unused "blank.jpg".
+void ExpectEntriesFollowKeyOrder(const std::vector<PictureRef>& pictures,
+                                 std::set<std::string_view> listKeys, std::size_t listSize) {
+    for (const PictureRef& picture : pictures) {
+        listKeys.insert(picture.Key);
+    }
+    ASSERT_EQ(listKeys.size(), listSize);
+    const std::vector<std::string_view> ordered(listKeys.begin(), listKeys.end());
+    for (const PictureRef& picture : pictures) {
+        const auto rank = std::find(ordered.begin(), ordered.end(), picture.Key) - ordered.begin();
+        EXPECT_EQ(picture.Entry, rank + 1) << picture.Key;
+    }
+}
+
+TEST(Pictures, EntryNumbersAreAlphabeticalRanksInTheirImageLists) {
+    std::vector<PictureRef> stones, planetStones, postures;
+    for (SunSign sign : kAllSigns) {
+        stones.push_back(GetSignRune(sign).Picture);
+        planetStones.push_back(GetPlanetRune(sign).Rune.Picture);
+        postures.push_back(GetStance(sign).BodyPicture);
+        postures.push_back(GetStance(sign).HandPicture);
+    }
+    {
+        SCOPED_TRACE("stone list");
+        ExpectEntriesFollowKeyOrder(stones, {}, 12);
+    }
+    {
+        SCOPED_TRACE("planet-stone list");
+        ExpectEntriesFollowKeyOrder(planetStones, {"blank.jpg"}, 7);
+    }
+    {
+        SCOPED_TRACE("posture list");
+        ExpectEntriesFollowKeyOrder(postures, {}, 22);
+    }
+}
+
+struct LengthRange {
+    std::string_view Field;
+    int Min, Max;
+};
+
+TEST(RuneCatalogue, LongTextsFitTheirDisplayFields) {
+    for (SunSign sign : kAllSigns) {
+        SCOPED_TRACE(DisplayName(sign));
+        const std::pair<std::string_view, LengthRange> texts[] = {
+            {GetSignRune(sign).About, {"rune About", 233, 662}},
+            {GetPlanetRune(sign).Rune.About, {"planet rune About", 233, 662}},
+            {GetStance(sign).BodyPosition, {"BodyPosition", 47, 172}},
+            {GetStance(sign).HandPosition, {"HandPosition", 68, 316}},
+        };
+        for (const auto& [text, range] : texts) {
+            const int length = CodePoints(text);
+            EXPECT_GE(length, range.Min) << range.Field;
+            EXPECT_LE(length, range.Max) << range.Field;
+        }
+    }
+}
+
+TEST(RuneCatalogue, WrittenTextsAreWithinFivePercentOfTheirLength) {
+    struct Case {
+        std::string_view Label, Text;
+        int Length;
+    };
+    const Case cases[] = {
+        {"Fehu", GetSignRune(SunSign::Aries).About, 602},
+        {"Uruz", GetSignRune(SunSign::Taurus).About, 490},
+        {"Ehwaz", GetSignRune(SunSign::Gemini).About, 233},
+        {"Algiz", GetSignRune(SunSign::Cancer).About, 299},
+        {"Wunjo", GetSignRune(SunSign::Leo).About, 318},
+        {"Berkano", GetSignRune(SunSign::Virgo).About, 276},
+        {"Tiwaz", GetSignRune(SunSign::Libra).About, 325},
+        {"Eihwaz", GetSignRune(SunSign::Scorpio).About, 343},
+        {"Raidho", GetSignRune(SunSign::Sagittarius).About, 438},
+        {"Nauthiz", GetSignRune(SunSign::Capricorn).About, 279},
+        {"Hagalaz", GetSignRune(SunSign::Aquarius).About, 452},
+        {"Gebo", GetSignRune(SunSign::Pisces).About, 424},
+        {"Thurisaz", GetPlanetRune(SunSign::Aries).Rune.About, 662},
+        {"Ansuz", GetPlanetRune(SunSign::Taurus).Rune.About, 399},
+        {"Isa", GetPlanetRune(SunSign::Cancer).Rune.About, 441},
+        {"Jera", GetPlanetRune(SunSign::Leo).Rune.About, 315},
+        {"Mannaz", GetPlanetRune(SunSign::Sagittarius).Rune.About, 306},
+        {"Perthro", GetPlanetRune(SunSign::Capricorn).Rune.About, 368},
+        {"Aries body", GetStance(SunSign::Aries).BodyPosition, 172},
+        {"Aries hand", GetStance(SunSign::Aries).HandPosition, 117},
+        {"Taurus hand", GetStance(SunSign::Taurus).HandPosition, 269},
+        {"Gemini body", GetStance(SunSign::Gemini).BodyPosition, 106},
+        {"Virgo hand", GetStance(SunSign::Virgo).HandPosition, 316},
+        {"Sagittarius hand", GetStance(SunSign::Sagittarius).HandPosition, 139},
+    };
+    for (const Case& c : cases) {
+        const int length = CodePoints(c.Text);
+        EXPECT_LE(std::abs(length - c.Length) * 20, c.Length)
+            << c.Label << ": " << length << " code points, expected about " << c.Length;
+    }
+}
+
+TEST(Stance, TwoLetterHandInstructionsUseTypographicQuotes) {
+    const std::pair<SunSign, std::string_view> cases[] = {
+        {SunSign::Aries, "\u201CFE\u201D"},
+        {SunSign::Taurus, "\u201CUR\u201D"},
+    };
+    for (const auto& [sign, letters] : cases) {
+        SCOPED_TRACE(DisplayName(sign));
+        EXPECT_NE(GetStance(sign).HandPosition.find(letters), std::string_view::npos);
+    }
+    // The other instructions carry no typographic quotes.
+    for (SunSign sign : kAllSigns) {
+        if (sign == SunSign::Aries || sign == SunSign::Taurus) {
+            continue;
+        }
+        EXPECT_EQ(GetStance(sign).HandPosition.find("\u201C"), std::string_view::npos)
+            << DisplayName(sign);
+        EXPECT_EQ(GetStance(sign).BodyPosition.find("\u201C"), std::string_view::npos)
+            << DisplayName(sign);
+    }
+}
+
+}  // namespace
+}  // namespace tolvenar
