@@ -4,12 +4,8 @@ namespace tolvenar {
 
 Reading BuildReading(SunSign sign) {
     const PlanetRune& planet = GetPlanetRune(sign);
-    return Reading{sign,
-                   &GetSignProfile(sign),
-                   &GetSignRune(sign),
-                   planet.FavorablePlanet,
-                   &planet.Rune,
-                   &GetStance(sign)};
+    return Reading{sign,         &GetSignProfile(sign), &GetSignRune(sign), planet.FavorablePlanet,
+                   &planet.Rune, &GetStance(sign)};
 }
 
 std::optional<SunSign> ReadingEngine::DetermineSunSign(std::int16_t monthIndex,

@@ -33,7 +33,7 @@ Reading BuildReading(SunSign sign);
 
 // Holds the current sign of the run; one per program run.
 class ReadingEngine {
-public:
+  public:
     ReadingResult ProduceReading(const BirthDetails& details);
 
     // Sets the current sign when the positions give one; otherwise keeps it.
@@ -41,7 +41,7 @@ public:
 
     std::string_view strSunSign() const { return strSunSign_; }
 
-private:
+  private:
     std::string_view strSunSign_;  // display name of the current sign, empty before the first
 };
 

@@ -12,18 +12,18 @@ struct MonthCut {
 
 // One row per month position: the month's first sign up to the cut, its second sign after.
 constexpr std::array<MonthCut, 12> kMonthCuts = {{
-    {18, SunSign::Capricorn, SunSign::Aquarius},    // January: 1..19 | 20..31
-    {17, SunSign::Aquarius, SunSign::Pisces},       // February: 1..18 | 19..31
-    {19, SunSign::Pisces, SunSign::Aries},          // March: 1..20 | 21..31
-    {19, SunSign::Aries, SunSign::Taurus},          // April
-    {19, SunSign::Taurus, SunSign::Gemini},         // May
-    {19, SunSign::Gemini, SunSign::Cancer},         // June
-    {19, SunSign::Cancer, SunSign::Leo},            // July
-    {19, SunSign::Leo, SunSign::Virgo},             // August
-    {19, SunSign::Virgo, SunSign::Libra},           // September
-    {19, SunSign::Libra, SunSign::Scorpio},         // October
-    {19, SunSign::Scorpio, SunSign::Sagittarius},   // November
-    {19, SunSign::Sagittarius, SunSign::Capricorn}, // December
+    {18, SunSign::Capricorn, SunSign::Aquarius},     // January: 1..19 | 20..31
+    {17, SunSign::Aquarius, SunSign::Pisces},        // February: 1..18 | 19..31
+    {19, SunSign::Pisces, SunSign::Aries},           // March: 1..20 | 21..31
+    {19, SunSign::Aries, SunSign::Taurus},           // April
+    {19, SunSign::Taurus, SunSign::Gemini},          // May
+    {19, SunSign::Gemini, SunSign::Cancer},          // June
+    {19, SunSign::Cancer, SunSign::Leo},             // July
+    {19, SunSign::Leo, SunSign::Virgo},              // August
+    {19, SunSign::Virgo, SunSign::Libra},            // September
+    {19, SunSign::Libra, SunSign::Scorpio},          // October
+    {19, SunSign::Scorpio, SunSign::Sagittarius},    // November
+    {19, SunSign::Sagittarius, SunSign::Capricorn},  // December
 }};
 
 constexpr std::int16_t kLastDayPosition = 30;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+    cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgif-dev
     # run: platform plugins and the fonts that stand in for Verdana and MS Sans Serif
     qt6-qpa-plugins fonts-dejavu-core fonts-liberation
     # tests: GoogleTest, real windows under Xvfb driven by xdotool, clipboard from another client

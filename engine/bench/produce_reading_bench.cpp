@@ -11,8 +11,12 @@ void BM_ProduceReading(benchmark::State& state) {
     tolvenar::ReadingEngine engine;
     std::array<tolvenar::BirthDetails, 12> requests;
     for (std::size_t month = 0; month < requests.size(); ++month) {
-        requests[month] = {"ANNA", "", "BERG", static_cast<std::int16_t>(month),
-                           static_cast<std::int16_t>(month * 2), 1980};
+        requests[month] = {"ANNA",
+                           "",
+                           "BERG",
+                           static_cast<std::int16_t>(month),
+                           static_cast<std::int16_t>(month * 2),
+                           1980};
     }
     std::size_t next = 0;
     for (auto _ : state) {

@@ -7,14 +7,16 @@ namespace tolvenar {
 
 namespace {
 
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+QWidget* DialogParent() {
+    return QApplication::activeWindow();
+}
 
 MessageBoxSeam RealMessageBoxes() {
     MessageBoxSeam seam;
     seam.showOk = [](MessageIcon icon, const QString& text) {
-        QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical
-                                                   : QMessageBox::Information,
-                        kProgramTitle, text, QMessageBox::Ok, DialogParent());
+        QMessageBox box(
+            icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+            kProgramTitle, text, QMessageBox::Ok, DialogParent());
         box.exec();
     };
     seam.askYesNo = [](const QString& text) {

@@ -1,0 +1,228 @@
+#include "ui/kit/control_table.h"
+
+#include "ui/kit/captions.h"
+#include "ui/kit/hand_cursor.h"
+#include "ui/kit/twips.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace tolvenar {
+
+namespace {
+
+constexpr const char* kAutoSizeProperty = "tolvenarAutoSize";
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, QRgb colour) {
+    if (colour == kInherit) {
+        return;
+    }
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+}
+
+QWidget* MakeFrame(const ControlSpec& spec, QWidget* parent) {
+    const QString caption = QString::fromUtf8(spec.text);
+    if (!caption.isEmpty()) {
+        auto* group = new QGroupBox(caption, parent);
+        group->setFlat(spec.kind == ControlKind::FlatFrame);
+        SetColour(group, QPalette::WindowText, spec.foreground);
+        return group;
+    }
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(spec.kind == ControlKind::EtchedFrame ? QFrame::Sunken : QFrame::Plain);
+    frame->setLineWidth(1);
+    return frame;
+}
+
+QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
+    auto* label = new QLabel(LabelText(QString::fromUtf8(spec.text)), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap((spec.flags & kWrap) != 0);
+    label->setAlignment(((spec.flags & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignTop);
+    SetColour(label, QPalette::WindowText, spec.foreground);
+    if (spec.background != kInherit && (spec.flags & kTransparent) == 0) {
+        SetColour(label, QPalette::Window, spec.background);
+        label->setAutoFillBackground(true);
+    }
+    return label;
+}
+
+QWidget* MakeLineEdit(const ControlSpec& spec, QWidget* parent) {
+    auto* edit = new QLineEdit(QString::fromUtf8(spec.text), parent);
+    SetColour(edit, QPalette::Base, spec.background);
+    SetColour(edit, QPalette::Text, spec.foreground);
+    return edit;
+}
+
+QWidget* MakeComboBox(const ControlSpec& spec, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(false);
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) {
+        SetColour(combo, role, spec.background);
+    }
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText}) {
+        SetColour(combo, role, spec.foreground);
+    }
+    return combo;
+}
+
+QWidget* MakeButton(const ControlSpec& spec, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(spec.text), parent);
+    button->setCheckable(spec.kind == ControlKind::CheckButton);
+    button->setAutoDefault(false);
+    SetColour(button, QPalette::Button, spec.background);
+    SetColour(button, QPalette::ButtonText, spec.foreground);
+    return button;
+}
+
+QWidget* MakePictureBox(QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setScaledContents(false);
+    return picture;
+}
+
+QWidget* MakeTextBox(const ControlSpec& spec, QWidget* parent) {
+    auto* box = new QPlainTextEdit(QString::fromUtf8(spec.text), parent);
+    if (spec.kind == ControlKind::ReadingTextBox) {
+        box->setReadOnly(true);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    box->setVerticalScrollBarPolicy((spec.flags & kVerticalScrollBar) ? Qt::ScrollBarAlwaysOn
+                                                                      : Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    if (spec.flags & kFlat) {
+        box->setFrameShape(QFrame::Box);
+        box->setFrameShadow(QFrame::Plain);
+    } else if (spec.flags & kSunken) {
+        box->setFrameShape(QFrame::StyledPanel);
+        box->setFrameShadow(QFrame::Sunken);
+    }
+    SetColour(box, QPalette::Base, spec.background);
+    SetColour(box, QPalette::Text, spec.foreground);
+    return box;
+}
+
+QWidget* MakeLine(const ControlSpec& spec, QWidget* parent) {
+    auto* line = new QWidget(parent);
+    SetColour(line, QPalette::Window, spec.foreground);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
+    switch (spec.kind) {
+        case ControlKind::FlatFrame:
+        case ControlKind::EtchedFrame:
+            return MakeFrame(spec, parent);
+        case ControlKind::Label:
+            return MakeLabel(spec, parent);
+        case ControlKind::LineEdit:
+            return MakeLineEdit(spec, parent);
+        case ControlKind::ComboBox:
+            return MakeComboBox(spec, parent);
+        case ControlKind::PushButton:
+        case ControlKind::CheckButton:
+            return MakeButton(spec, parent);
+        case ControlKind::PictureBox:
+            return MakePictureBox(parent);
+        case ControlKind::ReadingTextBox:
+        case ControlKind::MultiLineEdit:
+            return MakeTextBox(spec, parent);
+        case ControlKind::Line:
+            return MakeLine(spec, parent);
+    }
+    return new QWidget(parent);
+}
+
+bool IsFrame(ControlKind kind) {
+    return kind == ControlKind::FlatFrame || kind == ControlKind::EtchedFrame;
+}
+
+}  // namespace
+
+void BuildControls(QWidget* client, const FontSpec& windowFont, std::span<const ControlSpec> table,
+                   BuiltControls& controls) {
+    const QFont windowQFont = MapFont(windowFont);
+    std::vector<const ControlSpec*> tabbed;
+    for (const ControlSpec& spec : table) {
+        QWidget* parent = spec.parent ? controls.widget(QString::fromUtf8(spec.parent)) : client;
+        if (!parent) {
+            parent = client;
+        }
+        QWidget* widget = MakeWidget(spec, parent);
+        widget->setObjectName(QString::fromUtf8(spec.name));
+        // A control without a font of its own takes the window's, not its container's.
+        widget->setFont(spec.font ? MapFont(*spec.font) : windowQFont);
+        widget->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+        if (IsFrame(spec.kind) && spec.background != kInherit) {
+            SetColour(widget, QPalette::Window, spec.background);
+            widget->setAutoFillBackground(true);
+        }
+        if (spec.flags & kAutoSize) {
+            widget->setProperty(kAutoSizeProperty, true);
+            if (spec.kind == ControlKind::Label) {
+                widget->adjustSize();
+            }
+        }
+        if (spec.cursor != LinkCursor::None) {
+            widget->setCursor(HandCursorFor(spec.cursor));
+        }
+        if (spec.flags & kHidden) {
+            widget->hide();
+        }
+        if (spec.tabIndex >= 0 && !IsFrame(spec.kind) && spec.kind != ControlKind::Label &&
+            spec.kind != ControlKind::PictureBox) {
+            tabbed.push_back(&spec);
+        }
+        controls.add(widget->objectName(), widget);
+    }
+    std::stable_sort(tabbed.begin(), tabbed.end(), [](const ControlSpec* a, const ControlSpec* b) {
+        return a->tabIndex < b->tabIndex;
+    });
+    for (std::size_t i = 1; i < tabbed.size(); ++i) {
+        QWidget::setTabOrder(controls.widget(QString::fromUtf8(tabbed[i - 1]->name)),
+                             controls.widget(QString::fromUtf8(tabbed[i]->name)));
+    }
+}
+
+void SetCaption(QWidget* widget, const QString& caption) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label) {
+        return;
+    }
+    label->setText(LabelText(caption));
+    if (label->property(kAutoSizeProperty).toBool()) {
+        label->adjustSize();
+    }
+}
+
+}  // namespace tolvenar
+
+namespace tolvenar {
+
+void SetPicture(QWidget* widget, const QPixmap& picture) {
+    auto* box = qobject_cast<QLabel*>(widget);
+    if (!box) {
+        return;
+    }
+    box->setPixmap(picture);
+    if (box->property(kAutoSizeProperty).toBool() && !picture.isNull()) {
+        box->resize(picture.deviceIndependentSize().toSize());
+    }
+}
+
+}  // namespace tolvenar

@@ -1,0 +1,40 @@
+#include "ui/kit/menu_table.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tolvenar {
+
+QHash<QString, QAction*> BuildMenuBar(QMenuBar* bar, std::span<const MenuSpec> table) {
+    QHash<QString, QAction*> actions;
+    QMenu* current = nullptr;
+    for (const MenuSpec& spec : table) {
+        const QString name = QString::fromUtf8(spec.name);
+        const QString caption = QString::fromUtf8(spec.caption);
+        QAction* action = nullptr;
+        switch (spec.kind) {
+            case MenuKind::Menu:
+                current = bar->addMenu(caption);
+                current->setObjectName(name);
+                action = current->menuAction();
+                break;
+            case MenuKind::Item:
+                action = current ? current->addAction(caption) : bar->addAction(caption);
+                break;
+            case MenuKind::Separator:
+                action = current ? current->addSeparator() : bar->addSeparator();
+                break;
+            case MenuKind::BarCommand:
+                current = nullptr;
+                action = bar->addAction(caption);
+                break;
+        }
+        action->setObjectName(name);
+        action->setVisible(spec.visible);
+        actions.insert(name, action);
+    }
+    return actions;
+}
+
+}  // namespace tolvenar

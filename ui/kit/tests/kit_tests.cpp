@@ -1,0 +1,209 @@
+// The window kit: twips, captions, layout tables, menu tables and window chrome.
+#include "ui/kit/captions.h"
+#include "ui/kit/control_table.h"
+#include "ui/kit/menu_table.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/window_chrome.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tolvenar;
+
+class KitTests : public QObject {
+    Q_OBJECT
+  private slots:
+    void twipsRoundToNearestPixel_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("client width") << 7455 << 497;
+        QTest::newRow("exact") << 15 << 1;
+        QTest::newRow("below half") << 187 << 12;
+        QTest::newRow("half rounds up") << 188 << 13;
+        QTest::newRow("negative") << -60 << -4;
+        QTest::newRow("zero") << 0 << 0;
+    }
+    void twipsRoundToNearestPixel() {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(TwipsToPixels(twips), pixels);
+    }
+
+    void labelTextDoublesAndAccelerators_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("double ampersand") << "name &&  link"
+                                          << "name &  link";
+        QTest::newRow("accelerator dropped") << "E&xit"
+                                             << "Exit";
+        QTest::newRow("trailing ampersand") << "a&"
+                                            << "a";
+        QTest::newRow("triple") << "a&&&b"
+                                << "a&b";
+        QTest::newRow("plain") << " First Name"
+                               << " First Name";
+    }
+    void labelTextDoublesAndAccelerators() {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QCOMPARE(LabelText(caption), shown);
+    }
+
+    // Children take the window font, not their frame's; parents are found by name; the focus
+    // order follows tabIndex, not table order.
+    void buildControlsParentsFontsAndTabOrder() {
+        static const ControlSpec table[] = {
+            {.name = "fraBox",
+             .kind = ControlKind::EtchedFrame,
+             .text = "Box",
+             .left = 150,
+             .top = 150,
+             .width = 3000,
+             .height = 1500,
+             .font = FontSpec{FontFace::Verdana, 8.25, true, false},
+             .tabIndex = 5},
+            {.name = "txtSecond",
+             .kind = ControlKind::LineEdit,
+             .parent = "fraBox",
+             .left = 150,
+             .top = 300,
+             .width = 1500,
+             .height = 300,
+             .tabIndex = 1},
+            {.name = "txtFirst",
+             .kind = ControlKind::LineEdit,
+             .parent = "fraBox",
+             .left = 150,
+             .top = 750,
+             .width = 1500,
+             .height = 300,
+             .tabIndex = 0},
+            {.name = "cmdHidden",
+             .kind = ControlKind::PushButton,
+             .text = "E&xit",
+             .left = 0,
+             .top = 9000,
+             .width = 900,
+             .height = 300,
+             .tabIndex = 2},
+        };
+        QWidget client;
+        BuiltControls controls;
+        BuildControls(&client, FontSpec{FontFace::MsSansSerif, 8.25}, table, controls);
+
+        QLineEdit* first = controls.get<QLineEdit>("txtFirst");
+        QLineEdit* second = controls.get<QLineEdit>("txtSecond");
+        QPushButton* hidden = controls.get<QPushButton>("cmdHidden");
+        QVERIFY(first && second && hidden);
+        QCOMPARE(first->parentWidget(), controls.widget("fraBox"));
+        QCOMPARE(first->geometry(), QRect(10, 50, 100, 20));
+        QVERIFY(controls.widget("fraBox")->font().bold());
+        QVERIFY(!first->font().bold());
+        QCOMPARE(first->nextInFocusChain(), second);
+        QCOMPARE(second->nextInFocusChain(), hidden);
+    }
+
+    void autosizeLabelGrowsToTheRightFixedOneDoesNot() {
+        static const ControlSpec table[] = {
+            {.name = "lblValue",
+             .kind = ControlKind::Label,
+             .text = "lblSunSign",
+             .left = 300,
+             .top = 300,
+             .width = 1020,
+             .height = 195,
+             .flags = kAutoSize | kTransparent},
+            {.name = "lblFixed",
+             .kind = ControlKind::Label,
+             .text = "x",
+             .left = 300,
+             .top = 900,
+             .width = 1020,
+             .height = 195,
+             .flags = kWrap},
+        };
+        QWidget client;
+        BuiltControls controls;
+        BuildControls(&client, FontSpec{}, table, controls);
+        QWidget* value = controls.widget("lblValue");
+        const int before = value->width();
+        SetCaption(value, "A much longer value than the placeholder caption");
+        QCOMPARE(value->pos(), QPoint(20, 20));
+        QVERIFY(value->width() > before);
+        QCOMPARE(qobject_cast<QLabel*>(value)->wordWrap(), false);
+
+        QWidget* fixed = controls.widget("lblFixed");
+        SetCaption(fixed, "A much longer value than the placeholder caption");
+        QCOMPARE(fixed->size(), QSize(68, 13));
+        QCOMPARE(qobject_cast<QLabel*>(fixed)->text(),
+                 QString("A much longer value than the placeholder caption"));
+    }
+
+    void pictureBoxesSizeToPictureOnlyWhenAutosizing() {
+        static const ControlSpec table[] = {
+            {.name = "picAuto",
+             .kind = ControlKind::PictureBox,
+             .width = 1695,
+             .height = 2265,
+             .flags = kAutoSize},
+            {.name = "picFixed", .kind = ControlKind::PictureBox, .width = 2640, .height = 2760},
+        };
+        QWidget client;
+        BuiltControls controls;
+        BuildControls(&client, FontSpec{}, table, controls);
+        QPixmap tall(96, 216);
+        tall.fill(Qt::black);
+        SetPicture(controls.widget("picAuto"), tall);
+        SetPicture(controls.widget("picFixed"), tall);
+        QCOMPARE(controls.widget("picAuto")->size(), QSize(96, 216));
+        QCOMPARE(controls.widget("picFixed")->size(), QSize(176, 184));
+    }
+
+    void menuBarBuildsMenusBarCommandsAndHiddenEntries() {
+        static const MenuSpec table[] = {
+            {"nuFile", MenuKind::Menu, "&File"},
+            {"mnuNext", MenuKind::Item, "Get My Tolvenar Reading"},
+            {"mnuSep", MenuKind::Separator},
+            {"mnuExit", MenuKind::Item, "E&xit"},
+            {"mnuDonate", MenuKind::BarCommand, "&Donate"},
+            {"mnumakemoney", MenuKind::BarCommand, "Make Money &Online", false},
+        };
+        QMenuBar bar;
+        const auto actions = BuildMenuBar(&bar, table);
+        QMenu* file = bar.findChild<QMenu*>("nuFile");
+        QVERIFY(file);
+        QCOMPARE(file->actions().size(), 3);
+        QVERIFY(file->actions()[1]->isSeparator());
+        QCOMPARE(actions["mnuExit"]->text(), QString("E&xit"));
+        QVERIFY(actions["mnuDonate"]->menu() == nullptr);
+        QVERIFY(bar.actions().contains(actions["mnuDonate"]));
+        QVERIFY(!actions["mnumakemoney"]->isVisible());
+    }
+
+    void windowSpecFixesClientSizeAndDropsMinMaxButtons() {
+        QMainWindow window;
+        auto* client = new QWidget;
+        window.setCentralWidget(client);
+        window.menuBar()->addMenu("&File");
+        const WindowSpec spec{"frmTest",     "Tolvenar v1.0", 7455,      4215,
+                              Rgb(0x150F53), Rgb(0xFFFFFF),   FontSpec{}};
+        ApplyWindowSpec(&window, client, spec, WindowRole::TopLevel);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(client->size(), QSize(497, 281));
+        QCOMPARE(window.windowTitle(), QString("Tolvenar v1.0"));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+    }
+};
+
+QTEST_MAIN(KitTests)
+#include "kit_tests.moc"
