@@ -17,7 +17,7 @@ constexpr std::string_view kFehuAbout =
 constexpr std::string_view kUruzAbout =
     "Uruz is the rune of the aurochs, the wild bison that once roamed the forests of northern "
     "Europe. It stands for strength, courage and the skill of the hunter. People touched by this "
-    "rune have an energetic and bold personality and face challenges head on. Uruz is also a rune "
+    "rune have an energetic and bold personality and face challenges head-on. Uruz is also a rune "
     "of healing, of the body as well as the mind, and it brings inner strength, harmony and peace. "
     "It favors new business and new beginnings, so this is a good time to start something you have "
     "long wished to do.";
@@ -27,7 +27,7 @@ constexpr std::string_view kEhwazAbout =
     "rush: this rune warns against hasty and wrong decisions.";
 constexpr std::string_view kAlgizAbout =
     "Algiz is the rune of defense and protection from evil. It guards you like a shield, and while "
-    "it is with you there is no harm to fear. The goals you are working towards now will be "
+    "it is with you there is no harm to fear. The goals you are working toward now will be "
     "reached, and you will be able to enjoy what you have achieved. Algiz is a rune of good "
     "influences that keep you safe.";
 constexpr std::string_view kWunjoAbout =
