@@ -1,0 +1,24 @@
+// The stored formats of the program's pictures, written into memory.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace tolvenar::assetrender {
+
+// Baseline (SOF0) colour JPEG, three components, standard Huffman tables.
+QByteArray EncodeBaselineJpeg(const QImage& image);
+
+// GIF87a with a two-entry global colour table: white (index 0) and black (index 1);
+// a pixel darker than mid-grey becomes black.
+QByteArray EncodeTwoColourGif(const QImage& image);
+
+// Single-image icon (.ico), 8-bit palette with AND mask; a pixel less than half opaque
+// becomes transparent.
+QByteArray EncodePaletteIcon(const QImage& image);
+
+// Single-image cursor (.cur) with its hot spot in the directory entry: bitsPerPixel 1
+// (black and white) or 4 (the 16 standard colours).
+QByteArray EncodeCursor(const QImage& image, int bitsPerPixel, int hotX, int hotY);
+
+}  // namespace tolvenar::assetrender

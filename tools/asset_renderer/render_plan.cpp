@@ -1,0 +1,67 @@
+#include "render_plan.h"
+
+#include "assets/picture_tables.h"
+#include "encoders.h"
+#include "svg_raster.h"
+
+namespace tolvenar::assetrender {
+
+namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+std::vector<RenderJob> AllRenderJobs() {
+    using namespace tolvenar::pictures;
+    std::vector<RenderJob> jobs;
+    for (const ListTable* list : kAllLists) {
+        int entry = 1;
+        for (const ListEntry& item : list->Entries) {
+            const QString folder = FromView(list->Folder);
+            jobs.push_back({FromView(list->Name), entry++, FromView(item.Key),
+                            "assets/src/" + folder + "/" + FromView(KeyStem(item.Key)) + ".svg",
+                            "assets/" + folder + "/" + FromView(item.Key)});
+        }
+    }
+    jobs.push_back({"fixed", 0, FromView(kWindowIconFile), "assets/src/icon/tolvenar.svg",
+                    "assets/" + FromView(kWindowIconFile)});
+    jobs.push_back({"fixed", 0, FromView(kHandMonoFile), "assets/src/cursor/hand.svg",
+                    "assets/" + FromView(kHandMonoFile)});
+    jobs.push_back({"fixed", 0, FromView(kHandColourFile), "assets/src/cursor/hand.svg",
+                    "assets/" + FromView(kHandColourFile)});
+    return jobs;
+}
+
+QByteArray RenderJobBytes(const RenderJob& job, const QString& root) {
+    using namespace tolvenar::pictures;
+    const QString source = root + "/" + job.Source;
+    if (job.Entry == 0) {
+        const QImage image = RasteriseSvg(source, kIconSize, kIconSize, Qt::transparent);
+        if (image.isNull()) {
+            return {};
+        }
+        if (job.Key == FromView(kWindowIconFile)) {
+            return EncodePaletteIcon(image);
+        }
+        const int bits = job.Key == FromView(kHandMonoFile) ? 1 : 4;
+        return EncodeCursor(image, bits, kHandHotSpotX, kHandHotSpotY);
+    }
+    for (const ListTable* list : kAllLists) {
+        if (FromView(list->Name) != job.List) {
+            continue;
+        }
+        const ListEntry& item = list->Entries[static_cast<std::size_t>(job.Entry - 1)];
+        const QImage image = RasteriseSvg(source, item.Width, item.Height, Qt::white);
+        if (image.isNull()) {
+            return {};
+        }
+        return list->Format == StoredFormat::Gif ? EncodeTwoColourGif(image)
+                                                 : EncodeBaselineJpeg(image);
+    }
+    return {};
+}
+
+}  // namespace tolvenar::assetrender
