@@ -1,0 +1,312 @@
+#include "engine/sign_profiles.h"
+
+#include "engine/tests/famous_birth_dates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvenar {
+namespace {
+
+using namespace std::string_view_literals;
+
+// Number of Unicode code points in a UTF-8 text: every byte except continuation bytes.
+std::size_t CodePointCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+std::vector<std::string_view> SplitNames(std::string_view list) {
+    std::vector<std::string_view> names;
+    constexpr std::string_view kSeparator = ", ";
+    for (std::size_t start = 0;;) {
+        const std::size_t end = list.find(kSeparator, start);
+        names.push_back(list.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            return names;
+        }
+        start = end + kSeparator.size();
+    }
+}
+
+bool HasWord(std::string_view text, std::string_view word) {
+    for (std::size_t at = text.find(word); at != std::string_view::npos;
+         at = text.find(word, at + 1)) {
+        const bool startsWord = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+        const std::size_t after = at + word.size();
+        const bool endsWord =
+            after == text.size() || !std::isalpha(static_cast<unsigned char>(text[after]));
+        if (startsWord && endsWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(SignProfiles, EverySignHasAProfileWithNoEmptyField) {
+    for (SunSign sign : kAllSigns) {
+        SCOPED_TRACE(DisplayName(sign));
+        const SignProfile& profile = GetSignProfile(sign);
+        for (std::string_view field :
+             {profile.Element, profile.Number, profile.Color, profile.Day, profile.Compatibility,
+              profile.BirthStone, profile.Quality, profile.FamousPerson, profile.PositiveTraits,
+              profile.NegativeTraits, profile.Picture.Key}) {
+            EXPECT_FALSE(field.empty());
+        }
+    }
+}
+
+struct ShortFieldsCase {
+    SunSign Sign;
+    std::string_view Element;
+    std::string_view Number;
+    std::string_view Color;
+    std::string_view Day;
+    std::string_view Compatibility;
+    std::string_view BirthStone;
+    std::string_view Quality;
+    std::string_view PictureKey;
+    int PictureEntry;
+};
+
+// The catalogue's short fields as they must appear to the user, character for character.
+// clang-format off
+constexpr ShortFieldsCase kShortFields[] = {
+    {SunSign::Aries,       "Fire",  "9",       "Red",                "Tuesday",
+     "Leo and Sagittarius",   "Diamond",    "Cardinal", "aries.jpg",       1},
+    {SunSign::Taurus,      "Earth", "6",       "Green",              "Friday",
+     "Capricorn and Virgo",   "Emerald",    "Fixed",    "taurus.jpg",      2},
+    {SunSign::Gemini,      "Air",   "5",       "Yellow",             "Wednesday",
+     "Aquarius and Libra",    "Agate",      "Mutable",  "gemini.jpg",      3},
+    {SunSign::Cancer,      "Water", "2",       "Silver",             "Monday",
+     "Pisces and Scorpio",    "Pearl",      "Cardinal", "cancer.jpg",      4},
+    {SunSign::Leo,         "Fire",  "8 and 9", "Gold",               "Sunday",
+     "Aries and Sagittarius", "Ruby",       "Fixed",    "leo.jpg",         5},
+    {SunSign::Virgo,       "Earth", "3 and 5", "Blue",               "Wednesday",
+     "Capricorn and Taurus",  "Sapphire",   "Mutable",  "virgo.jpg",       6},
+    {SunSign::Libra,       "Air",   "6 and 9", "Blue",               "Friday",
+     "Aquarius and Gemini",   "Opal",       "Cardinal", "libra.jpg",       7},
+    {SunSign::Scorpio,     "Water", "2 and 4", "Burgundy and Black", "Tuesday",
+     "Cancer and Pisces",     "Topaz",      "Fixed",    "scorpio.jpg",     8},
+    {SunSign::Sagittarius, "Fire",  "5 and 7", "Purple",             "Thursday",
+     "Aries and Leo",         "Turquoise",  "Mutable",  "sagittarius.jpg", 9},
+    {SunSign::Capricorn,   "Earth", "8 and 2", "Brown",              "Saturday",
+     "Taurus and Virgo",      "Garnet",     "Cardinal", "capricorn.jpg",   10},
+    {SunSign::Aquarius,    "Air",   "1 and 7", "Blue, Violet",       "Wednesday",
+     "Taurus and Virgo",      "Amethyst",   "Fixed",    "aquarius.jpg",    11},
+    {SunSign::Pisces,      "Water", "2 and 6", "Sea green",          "Friday",
+     "Taurus and Virgo",      "Aquamarine", "Mutable",  "pisces.jpg",      12},
+};
+// clang-format on
+
+void PrintTo(const ShortFieldsCase& row, std::ostream* out) {
+    *out << DisplayName(row.Sign);
+}
+
+class SignProfileShortFields : public ::testing::TestWithParam<ShortFieldsCase> {};
+
+TEST_P(SignProfileShortFields, MatchTheCatalogueVerbatim) {
+    const ShortFieldsCase& expected = GetParam();
+    const SignProfile& profile = GetSignProfile(expected.Sign);
+    EXPECT_EQ(profile.Element, expected.Element);
+    EXPECT_EQ(profile.Number, expected.Number);
+    EXPECT_EQ(profile.Color, expected.Color);
+    EXPECT_EQ(profile.Day, expected.Day);
+    EXPECT_EQ(profile.Compatibility, expected.Compatibility);
+    EXPECT_EQ(profile.BirthStone, expected.BirthStone);
+    EXPECT_EQ(profile.Quality, expected.Quality);
+    EXPECT_EQ(profile.Picture.Key, expected.PictureKey);
+    EXPECT_EQ(profile.Picture.Entry, expected.PictureEntry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SignProfileShortFields, ::testing::ValuesIn(kShortFields),
+                         [](const ::testing::TestParamInfo<ShortFieldsCase>& info) {
+                             return std::string(DisplayName(info.param.Sign));
+                         });
+
+TEST(SignProfiles, PictureOfSignNIsEntryNKeyedByTheLowerCaseSignName) {
+    for (SunSign sign : kAllSigns) {
+        SCOPED_TRACE(DisplayName(sign));
+        std::string key(DisplayName(sign));
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        key += ".jpg";
+        EXPECT_EQ(GetSignProfile(sign).Picture.Entry, SignOrder(sign) + 1);
+        EXPECT_EQ(GetSignProfile(sign).Picture.Key, key);
+    }
+}
+
+TEST(SignProfiles, NotableRowsKeepTheirExactForm) {
+    // The three signs that share one compatibility text.
+    for (SunSign sign : {SunSign::Capricorn, SunSign::Aquarius, SunSign::Pisces}) {
+        EXPECT_EQ(GetSignProfile(sign).Compatibility, "Taurus and Virgo"sv) << DisplayName(sign);
+    }
+    EXPECT_EQ(GetSignProfile(SunSign::Leo).Number, "8 and 9"sv);        // one text, not two numbers
+    EXPECT_EQ(GetSignProfile(SunSign::Aries).Number, "9"sv);            // a single digit
+    EXPECT_EQ(GetSignProfile(SunSign::Capricorn).Number, "8 and 2"sv);  // larger digit first
+    EXPECT_EQ(GetSignProfile(SunSign::Aquarius).Color, "Blue, Violet"sv);       // comma, not "and"
+    EXPECT_EQ(GetSignProfile(SunSign::Scorpio).Color, "Burgundy and Black"sv);  // "and", not comma
+    EXPECT_EQ(GetSignProfile(SunSign::Pisces).Color, "Sea green"sv);            // lower-case g
+}
+
+TEST(SignProfiles, ShortFieldsKeepTheirForm) {
+    const auto isOneOf = [](std::string_view value, std::initializer_list<std::string_view> set) {
+        return std::find(set.begin(), set.end(), value) != set.end();
+    };
+    const auto isDigit = [](std::string_view text) {
+        return text.size() == 1 && std::isdigit(static_cast<unsigned char>(text[0]));
+    };
+    for (SunSign sign : kAllSigns) {
+        SCOPED_TRACE(DisplayName(sign));
+        const SignProfile& profile = GetSignProfile(sign);
+        EXPECT_TRUE(isOneOf(profile.Element, {"Fire", "Earth", "Air", "Water"}));
+        EXPECT_TRUE(isOneOf(profile.Quality, {"Cardinal", "Fixed", "Mutable"}));
+        EXPECT_TRUE(isOneOf(profile.Day, {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
+                                          "Saturday", "Sunday"}));
+
+        // One digit, or two digits joined by " and ".
+        const std::string_view number = profile.Number;
+        EXPECT_TRUE(isDigit(number) ||
+                    (number.size() == 7 && isDigit(number.substr(0, 1)) &&
+                     number.substr(1, 5) == " and " && isDigit(number.substr(6))))
+            << number;
+
+        // Two sign display names joined by " and ", neither of them the sign itself.
+        const std::string_view compatibility = profile.Compatibility;
+        const std::size_t joint = compatibility.find(" and ");
+        ASSERT_NE(joint, std::string_view::npos) << compatibility;
+        const std::string_view first = compatibility.substr(0, joint);
+        const std::string_view second = compatibility.substr(joint + 5);
+        for (std::string_view partner : {first, second}) {
+            EXPECT_TRUE(std::find(kSignDisplayNames.begin(), kSignDisplayNames.end(), partner) !=
+                        kSignDisplayNames.end())
+                << partner;
+            EXPECT_NE(partner, DisplayName(sign));
+        }
+        EXPECT_NE(first, second);
+    }
+}
+
+struct LongTextsCase {
+    SunSign Sign;
+    std::size_t FamousNames;
+    std::size_t FamousLength;
+    std::size_t PositiveLength;
+    std::size_t NegativeLength;
+};
+
+// The count of names and the target length of each long text, in characters.
+constexpr LongTextsCase kLongTexts[] = {
+    {SunSign::Aries, 5, 87, 727, 604},        {SunSign::Taurus, 5, 73, 755, 405},
+    {SunSign::Gemini, 5, 89, 745, 526},       {SunSign::Cancer, 5, 70, 866, 609},
+    {SunSign::Leo, 6, 87, 965, 646},          {SunSign::Virgo, 5, 76, 513, 331},
+    {SunSign::Libra, 5, 76, 717, 366},        {SunSign::Scorpio, 5, 76, 702, 536},
+    {SunSign::Sagittarius, 7, 105, 874, 378}, {SunSign::Capricorn, 7, 110, 732, 550},
+    {SunSign::Aquarius, 5, 85, 754, 655},     {SunSign::Pisces, 5, 91, 681, 415},
+};
+
+struct LengthRange {
+    std::size_t Min;
+    std::size_t Max;
+};
+
+constexpr LengthRange kFamousRange{70, 110};
+constexpr LengthRange kPositiveRange{513, 965};
+constexpr LengthRange kNegativeRange{331, 655};
+
+// The text's length lies within 5 % of the target and inside the field's range.
+void ExpectLength(std::string_view field, std::string_view text, std::size_t target,
+                  LengthRange range) {
+    const std::size_t length = CodePointCount(text);
+    SCOPED_TRACE(std::string(field) + " length " + std::to_string(length) + ", target " +
+                 std::to_string(target));
+    EXPECT_LE(length * 100, target * 105);
+    EXPECT_GE(length * 100, target * 95);
+    EXPECT_GE(length, range.Min);
+    EXPECT_LE(length, range.Max);
+}
+
+void PrintTo(const LongTextsCase& row, std::ostream* out) {
+    *out << DisplayName(row.Sign);
+}
+
+class SignProfileLongTexts : public ::testing::TestWithParam<LongTextsCase> {};
+
+TEST_P(SignProfileLongTexts, HaveTheirTargetLength) {
+    const LongTextsCase& expected = GetParam();
+    const SignProfile& profile = GetSignProfile(expected.Sign);
+    ExpectLength("FamousPerson", profile.FamousPerson, expected.FamousLength, kFamousRange);
+    ExpectLength("PositiveTraits", profile.PositiveTraits, expected.PositiveLength, kPositiveRange);
+    ExpectLength("NegativeTraits", profile.NegativeTraits, expected.NegativeLength, kNegativeRange);
+}
+
+TEST_P(SignProfileLongTexts, FamousPeopleAreACommaSeparatedListOfNames) {
+    const LongTextsCase& expected = GetParam();
+    const std::string_view famous = GetSignProfile(expected.Sign).FamousPerson;
+    const std::vector<std::string_view> names = SplitNames(famous);
+    EXPECT_EQ(names.size(), expected.FamousNames) << famous;
+    EXPECT_EQ(famous.find(" and "), std::string_view::npos) << famous;
+    EXPECT_NE(famous.back(), '.') << famous;
+    for (std::string_view name : names) {
+        EXPECT_FALSE(name.empty()) << famous;
+        EXPECT_EQ(name.find(','), std::string_view::npos) << name;
+        EXPECT_FALSE(name.front() == ' ' || name.back() == ' ') << "'" << name << "'";
+    }
+}
+
+TEST_P(SignProfileLongTexts, TraitsAreOneParagraphAddressingTheReader) {
+    const SignProfile& profile = GetSignProfile(GetParam().Sign);
+    for (std::string_view traits : {profile.PositiveTraits, profile.NegativeTraits}) {
+        EXPECT_EQ(traits.find_first_of("\r\n\t"), std::string_view::npos) << traits;
+        EXPECT_EQ(traits.find("  "), std::string_view::npos) << traits;
+        EXPECT_TRUE(HasWord(traits, "You") || HasWord(traits, "you")) << traits;
+        EXPECT_EQ(traits.back(), '.') << traits;
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(traits.front()))) << traits;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SignProfileLongTexts, ::testing::ValuesIn(kLongTexts),
+                         [](const ::testing::TestParamInfo<LongTextsCase>& info) {
+                             return std::string(DisplayName(info.param.Sign));
+                         });
+
+TEST(SignProfileFamousPeople, EveryPersonIsListedUnderTheSignOfTheirBirthDay) {
+    for (const test_data::FamousBirthDate& person : test_data::kFamousBirthDates) {
+        SCOPED_TRACE(person.Name);
+        const std::vector<std::string_view> names =
+            SplitNames(GetSignProfile(person.Sign).FamousPerson);
+        EXPECT_TRUE(std::find(names.begin(), names.end(), person.Name) != names.end())
+            << "not listed under " << DisplayName(person.Sign);
+        const auto sign = SunSignForPositions(static_cast<std::int16_t>(person.Month - 1),
+                                              static_cast<std::int16_t>(person.Day - 1));
+        ASSERT_TRUE(sign.has_value());
+        EXPECT_EQ(DisplayName(*sign), DisplayName(person.Sign));
+    }
+}
+
+TEST(SignProfileFamousPeople, EveryListedNameHasABirthDate) {
+    for (SunSign sign : kAllSigns) {
+        for (std::string_view name : SplitNames(GetSignProfile(sign).FamousPerson)) {
+            const bool known = std::any_of(std::begin(test_data::kFamousBirthDates),
+                                           std::end(test_data::kFamousBirthDates),
+                                           [&](const test_data::FamousBirthDate& person) {
+                                               return person.Sign == sign && person.Name == name;
+                                           });
+            EXPECT_TRUE(known) << name << " under " << DisplayName(sign);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolvenar
