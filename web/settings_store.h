@@ -1,0 +1,40 @@
+// The per-user settings store: application name, section "Settings", transformed keys and values.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace tolvenar {
+
+// Where the store lives. Empty: the platform's per-user store (the registry on Windows, a file
+// in the user's configuration folder elsewhere). Otherwise a folder that holds one settings file
+// per application name; tests point it at a temporary folder.
+QString& settingsFolderOverride();
+
+// Base name of the running program file, without its extension.
+QString ExecutableBaseName();
+
+class SettingsStore {
+  public:
+    explicit SettingsStore(const QString& applicationName = ExecutableBaseName());
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The decoded value under `key` in section "Settings": empty when absent; nothing when the
+    // store cannot be read.
+    std::optional<QString> Read(const QString& key);
+    // Stores `value` under `key`, both encoded, and flushes; false when the store refused.
+    bool Write(const QString& key, const QString& value);
+    // The file name or registry path behind the store.
+    QString Location() const;
+
+  private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace tolvenar

@@ -1,0 +1,241 @@
+#include "web/update_reminder.h"
+#include "ui/kit/message_boxes.h"
+#include "web/clock.h"
+#include "web/setting_text.h"
+#include "web/settings_store.h"
+#include "web/tests/url_recorder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace tolvenar {
+
+namespace {
+
+const QString kQuestion = QStringLiteral(
+    "There maybe an update to this software available\rDo you want to check for an update?");
+const QString kDownloadPage =
+    QStringLiteral("https://" TEST_PRODUCT_SITE_HOST "/download-Tolvenar.html");
+const QDate kToday(2024, 3, 1);
+
+// Child modes: the test binary run again, so a check sees the store as saved on disk.
+constexpr char kReadMode[] = "--read-duration";   // <folder or ->
+constexpr char kRemindMode[] = "--run-reminder";  // <folder or -> <today yyyy-MM-dd>
+const QString kNativeStore = QStringLiteral("-");
+
+struct ChildResult {
+    bool finished = false;
+    QString output;
+};
+
+ChildResult RunChild(
+    const QString& program, const QStringList& arguments,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess child;
+    QProcessEnvironment offscreen = environment;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(offscreen);
+    child.start(program, arguments);
+    ChildResult result;
+    result.finished = child.waitForFinished(60000) && child.exitCode() == 0;
+    result.output = QString::fromUtf8(child.readAllStandardOutput());
+    return result;
+}
+
+// The decoded "Duration" as another process reads it from `folder`.
+QString DurationSeenByAnotherProcess(const QString& folder) {
+    const ChildResult child =
+        RunChild(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kReadMode), folder});
+    return child.finished ? child.output : QStringLiteral("<child failed>");
+}
+
+void SelectStore(const QString& folder) {
+    settingsFolderOverride() = folder == kNativeStore ? QString() : folder;
+}
+
+int RunChildMode(int argc, char** argv) {
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    SelectStore(QString::fromLocal8Bit(argv[2]));
+    if (mode == QLatin1String(kRemindMode) && argc > 3) {
+        const QDate today = QDate::fromString(QString::fromLocal8Bit(argv[3]), Qt::ISODate);
+        todaySource() = [today] { return today; };
+        int asked = 0;
+        messageBoxes().askYesNo = [&asked](const QString&) {
+            ++asked;
+            return false;
+        };
+        RunUpdateReminder();
+        printf("asked=%d\n", asked);
+    }
+    const std::optional<QString> value = SettingsStore().Read(kDurationKey);
+    printf("%s", value ? qPrintable(*value) : "<unreadable>");
+    return 0;
+}
+
+}  // namespace
+
+class UpdateReminderTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    QStringList questions_;
+    bool answer_ = false;
+
+  private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        SelectStore(folder_->path());
+        todaySource() = [] { return kToday; };
+        questions_.clear();
+        messageBoxes().askYesNo = [this](const QString& text) {
+            questions_.append(text);
+            return answer_;
+        };
+    }
+
+    void reminderPaths_data() {
+        QTest::addColumn<QString>("stored");  // null: nothing stored
+        QTest::addColumn<bool>("storedByHand");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<QString>("after");
+
+        const QString today = QStringLiteral("2024-03-01");
+        const auto regional = [](const QDate& date) {
+            return QLocale::system().toString(date, QLocale::ShortFormat);
+        };
+        QTest::newRow("first run") << QString() << false << false << false << today;
+        QTest::newRow("14 days ago") << "2024-02-16" << false << true << false << "2024-02-16";
+        QTest::newRow("14 days ahead") << "2024-03-15" << false << true << false << "2024-03-15";
+        QTest::newRow("15 days ago, No") << "2024-02-15" << false << false << true << today;
+        QTest::newRow("15 days ahead, No") << "2024-03-16" << false << false << true << today;
+        QTest::newRow("15 days ago, Yes") << "2024-02-15" << false << true << true << today;
+        QTest::newRow("15 days ahead, Yes") << "2024-03-16" << false << true << true << today;
+        QTest::newRow("years ago, Yes") << "2019-07-04" << false << true << true << today;
+        QTest::newRow("regional date 10 days ago") << regional(kToday.addDays(-10)) << false << true
+                                                   << false << regional(kToday.addDays(-10));
+        QTest::newRow("regional date 20 days ago")
+            << regional(kToday.addDays(-20)) << false << false << true << today;
+        QTest::newRow("not a date") << "someday" << false << true << false << "someday";
+        // Digits and separators written without the transform decode to nothing: a first run.
+        QTest::newRow("date written by hand") << "2024-01-01" << true << true << false << today;
+    }
+    void reminderPaths() {
+        QFETCH(QString, stored);
+        QFETCH(bool, storedByHand);
+        QFETCH(bool, answer);
+        QFETCH(bool, asks);
+        QFETCH(QString, after);
+        if (storedByHand) {
+            QSettings raw(SettingsStore().Location(), QSettings::IniFormat);
+            raw.setValue("Settings/" + EncodeSettingText(kDurationKey), stored);
+            raw.sync();
+            QCOMPARE(raw.status(), QSettings::NoError);
+        } else if (!stored.isNull()) {
+            QVERIFY(SettingsStore().Write(kDurationKey, stored));
+        }
+        answer_ = answer;
+        UrlRecorder recorder;
+        QString storedWhenPageOpened;
+        recorder.onOpen = [&](const QUrl&) {
+            storedWhenPageOpened = DurationSeenByAnotherProcess(folder_->path());
+        };
+
+        RunUpdateReminder();
+
+        QCOMPARE(questions_, asks ? QStringList{kQuestion} : QStringList{});
+        const bool opens = asks && answer;
+        QCOMPARE(recorder.opened.size(), opens ? 1 : 0);
+        if (opens) {
+            QCOMPARE(recorder.opened.first().toString(), kDownloadPage);
+            QCOMPARE(storedWhenPageOpened, after);
+        }
+        QCOMPARE(DurationSeenByAnotherProcess(folder_->path()), after);
+    }
+
+    void brokenStoreIsSilent_data() {
+        QTest::addColumn<QString>("storeFolder");
+        QTest::addColumn<QByteArray>("fileContent");
+        QByteArray noise(4096, '\0');
+        QRandomGenerator random(20240301);
+        for (char& byte : noise) {
+            byte = static_cast<char>(random.bounded(256));
+        }
+        QTest::newRow("settings file of random bytes") << QString() << noise;
+        // A folder that cannot be created, because a plain file stands in its way.
+        QTest::newRow("store folder blocked by a file")
+            << QStringLiteral("blocker/store") << QByteArray();
+    }
+    void brokenStoreIsSilent() {
+        QFETCH(QString, storeFolder);
+        QFETCH(QByteArray, fileContent);
+        const QString location = SettingsStore().Location();
+        if (storeFolder.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(location).path()));
+            QFile file(location);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(fileContent);
+        } else {
+            QFile blocker(folder_->filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            SelectStore(folder_->filePath(storeFolder));
+        }
+        answer_ = true;
+        UrlRecorder recorder;
+
+        RunUpdateReminder();
+
+        QCOMPARE(questions_, QStringList{});
+        QCOMPARE(recorder.opened.size(), 0);
+    }
+
+    // The real per-user store of the platform, in a private configuration folder.
+    void nativeStoreKeepsTheDateForTheNextStart() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_->path());
+        const QString self = QCoreApplication::applicationFilePath();
+        const ChildResult first = RunChild(
+            self, {QString::fromLatin1(kRemindMode), kNativeStore, "2024-03-01"}, environment);
+        QVERIFY(first.finished);
+        QCOMPARE(first.output, QStringLiteral("asked=0\n2024-03-01"));
+        const ChildResult later = RunChild(
+            self, {QString::fromLatin1(kRemindMode), kNativeStore, "2024-03-20"}, environment);
+        QVERIFY(later.finished);
+        QCOMPARE(later.output, QStringLiteral("asked=1\n2024-03-20"));
+        const QString name = QFileInfo(self).completeBaseName();
+        QVERIFY(QFile::exists(folder_->path() + '/' + name + '/' + name + ".conf"));
+    }
+
+    void otherProgramFileNameStartsAfresh() {
+        QVERIFY(SettingsStore().Write(kDurationKey, QStringLiteral("2024-01-01")));
+        QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("bin")));
+        const QString renamed = folder_->filePath(QStringLiteral("bin/Tolvenar Copy"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), renamed));
+
+        const ChildResult copy =
+            RunChild(renamed, {QString::fromLatin1(kRemindMode), folder_->path(), "2024-03-01"});
+
+        QVERIFY(copy.finished);
+        QCOMPARE(copy.output, QStringLiteral("asked=0\n2024-03-01"));
+        QCOMPARE(DurationSeenByAnotherProcess(folder_->path()), QStringLiteral("2024-01-01"));
+    }
+};
+
+}  // namespace tolvenar
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc > 2 && (qstrcmp(argv[1], tolvenar::kReadMode) == 0 ||
+                     qstrcmp(argv[1], tolvenar::kRemindMode) == 0)) {
+        return tolvenar::RunChildMode(argc, argv);
+    }
+    tolvenar::UpdateReminderTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "update_reminder_test.moc"
