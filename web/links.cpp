@@ -6,6 +6,9 @@
 #include <QUrl>
 #include <QtGlobal>
 
+#include <array>
+#include <cstdio>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,16 +24,21 @@ QString PageAddress(const char* host, const char* path) {
 
 void DropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-// While alive, Qt's messages are dropped and (on Unix) stderr points at /dev/null, so neither
-// Qt's warnings about a failed launch nor the launched helper's output can show the address.
+// While alive, Qt's messages are dropped and (on Unix) stdout and stderr point at /dev/null, so
+// neither Qt's warnings about a failed launch nor the launched helper's output show the address.
 class SilencedOutput {
   public:
     SilencedOutput() : previousHandler_(qInstallMessageHandler(DropMessage)) {
 #ifdef Q_OS_UNIX
-        savedStderr_ = ::dup(STDERR_FILENO);
+        // Flush first, so output written before the call is not lost to /dev/null.
+        std::fflush(stdout);
+        std::fflush(stderr);
         const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (savedStderr_ >= 0 && devNull >= 0) {
-            ::dup2(devNull, STDERR_FILENO);
+        for (std::size_t i = 0; i < kStreams.size(); ++i) {
+            saved_[i] = devNull >= 0 ? ::fcntl(kStreams[i], F_DUPFD_CLOEXEC, 0) : -1;
+            if (saved_[i] >= 0) {
+                ::dup2(devNull, kStreams[i]);
+            }
         }
         if (devNull >= 0) {
             ::close(devNull);
@@ -39,9 +47,13 @@ class SilencedOutput {
     }
     ~SilencedOutput() {
 #ifdef Q_OS_UNIX
-        if (savedStderr_ >= 0) {
-            ::dup2(savedStderr_, STDERR_FILENO);
-            ::close(savedStderr_);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        for (std::size_t i = 0; i < kStreams.size(); ++i) {
+            if (saved_[i] >= 0) {
+                ::dup2(saved_[i], kStreams[i]);
+                ::close(saved_[i]);
+            }
         }
 #endif
         qInstallMessageHandler(previousHandler_);
@@ -52,7 +64,8 @@ class SilencedOutput {
   private:
     QtMessageHandler previousHandler_;
 #ifdef Q_OS_UNIX
-    int savedStderr_ = -1;
+    static constexpr std::array<int, 2> kStreams = {STDOUT_FILENO, STDERR_FILENO};
+    std::array<int, 2> saved_ = {-1, -1};
 #endif
 };
 

@@ -15,20 +15,21 @@ namespace {
 
 constexpr qint64 kQuietDays = 14;
 
-}  // namespace
-
+// Dates are stored as yyyy-MM-dd, which passes the settings transform unharmed.
 QString ReminderDateText(const QDate& date) {
     return date.toString(Qt::ISODate);
 }
 
+// A stored date: yyyy-MM-dd, or the regional short date an older install wrote; invalid otherwise.
 QDate ParseReminderDate(const QString& text) {
     const QDate iso = QDate::fromString(text, Qt::ISODate);
     if (iso.isValid()) {
         return iso;
     }
-    // A value written by an older install, in the regional short-date format.
     return QLocale::system().toDate(text, QLocale::ShortFormat);
 }
+
+}  // namespace
 
 void RunUpdateReminder() {
     SettingsStore store;
