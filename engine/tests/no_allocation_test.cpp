@@ -1,0 +1,56 @@
+// Producing a reading allocates nothing: global operator new is counted around the call.
+#include "engine/reading.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace tolvenar {
+namespace {
+
+TEST(ProduceReading, AllocatesNothing) {
+    ReadingEngine engine;
+    BirthDetails details{"ANNA", "", "BERG", 0, 0, 1980};
+    BirthDetails refused{"", "", "", -1, -1, 0};
+    int accepted = 0;
+    const long before = allocations.load();
+    for (std::int16_t month = 0; month < 12; ++month) {
+        for (std::int16_t day = 0; day < 31; ++day) {
+            details.MonthIndex = month;
+            details.DayIndex = day;
+            const ReadingResult result = engine.ProduceReading(details);
+            accepted += std::holds_alternative<AcceptedReading>(result) ? 1 : 0;
+        }
+    }
+    engine.ProduceReading(refused);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(accepted, 366);
+
+    // The counter itself works: a real allocation is seen.
+    auto* probe = new int(7);
+    EXPECT_EQ(allocations.load() - before, 1);
+    delete probe;
+}
+
+}  // namespace
+}  // namespace tolvenar
