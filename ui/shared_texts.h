@@ -12,4 +12,13 @@ inline QString DiscussionBoardInvitation() {
     return QStringLiteral("Join our online discussion board at %1").arg(MainSiteHost());
 }
 
+// Captions of the two overlapping offer labels of the input and the display window.
+inline constexpr char kFullBrandOffer[] =
+    "Home Business Opportunity. Start your own Internet business and make money online. Get "
+    "this software fully branded for your website. Click here for more details.";
+inline constexpr char kCoBrandOffer[] =
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+    "your site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
+    "co-branding.";
+
 }  // namespace tolvenar
