@@ -59,7 +59,10 @@ int Run(const QString& root, bool check) {
         }
         if (check) {
             QFile committed(output);
-            if (!committed.open(QIODevice::ReadOnly) || committed.readAll() != bytes) {
+            if (!committed.open(QIODevice::ReadOnly)) {
+                Say("UNMADE  " + Describe(job) + ": drawing present, file not rendered yet");
+                ++failures;
+            } else if (committed.readAll() != bytes) {
                 Say("DIFFERS " + Describe(job) + ": re-render and commit it");
                 ++failures;
             }

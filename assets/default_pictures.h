@@ -1,0 +1,31 @@
+// The pictures the display window's picture boxes carry before a reading is written into
+// them, each the same picture as one entry of an image list.
+#pragma once
+
+#include "assets/image_lists.h"
+
+#include <QPixmap>
+
+#include <array>
+#include <string_view>
+
+namespace tolvenar {
+
+struct DefaultPicture {
+    std::string_view PictureBox;
+    const ImageList* List;
+    std::string_view Key;
+};
+
+inline constexpr std::array<DefaultPicture, 5> kDefaultPictures = {{
+    {"picSunSign", &IMGSunsignList, "aquarius.jpg"},
+    {"picStone", &IMGStone, "algiz.jpg"},
+    {"picStonewithplanet", &IMGStone, "algiz.jpg"},
+    {"picM", &IMGYoga, "algiz_h.jpg"},
+    {"picH", &IMGYoga, "gebo_h.jpg"},
+}};
+
+// The default picture of a picture box named as above; a null pixmap for any other name.
+QPixmap DefaultPictureOf(std::string_view pictureBox);
+
+}  // namespace tolvenar

@@ -1,0 +1,35 @@
+// The four image lists of the input window: entries numbered from 1, each with its key and
+// its picture. Pictures are decoded from the embedded files only when asked for.
+#pragma once
+
+#include "assets/picture_tables.h"
+
+#include <QPixmap>
+
+#include <string_view>
+
+namespace tolvenar {
+
+class ImageList {
+  public:
+    constexpr explicit ImageList(const pictures::ListTable& table) : table_(&table) {}
+
+    std::string_view name() const { return table_->Name; }
+    int count() const { return static_cast<int>(table_->Entries.size()); }
+    // The entry's key; empty outside 1..count().
+    std::string_view key(int entry) const;
+    // The entry's picture at its own pixel size; a null pixmap outside 1..count().
+    QPixmap picture(int entry) const;
+    // The entry number of a key, 0 when the list has no such key.
+    int entryOf(std::string_view key) const;
+
+  private:
+    const pictures::ListTable* table_;
+};
+
+extern const ImageList IMGSunsignList;     // sun-sign medallions, shown in picSunSign
+extern const ImageList IMGStone;           // the sign's rune stone, shown in picStone
+extern const ImageList IMGAssociateStone;  // the planet's rune stone, in picStonewithplanet
+extern const ImageList IMGYoga;            // posture drawings, shown in picM and picH
+
+}  // namespace tolvenar
