@@ -12,6 +12,8 @@ packages=(
     googletest libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils
     # benchmarks
     libbenchmark-dev hyperfine time valgrind
+    # packaging checks: desktop entry, AppStream metadata, Debian package, Windows resources
+    desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
 )
 
 missing=()
