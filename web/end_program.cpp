@@ -12,9 +12,19 @@ namespace {
 
 bool ending = false;
 
+// Runs `step`, ignoring whatever it throws: the program ends regardless.
+template <class Step>
+void IgnoringFailure(Step step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 void EndProgram() {
+    // A window closed below may call EndProgram again from its own close handler.
     if (ending) {
         return;
     }
@@ -24,15 +34,21 @@ void EndProgram() {
         windows.append(window);
     }
     for (const QPointer<QWidget>& window : windows) {
-        if (window) {
-            window->close();
-        }
-        if (window) {
-            delete window.data();
-        }
+        IgnoringFailure([&] {
+            if (window) {
+                window->close();
+            }
+        });
+        // Released later, not here: the caller may be running inside one of these windows'
+        // handlers. A window owned by another goes with its owner.
+        IgnoringFailure([&] {
+            if (window && !window->parentWidget()) {
+                window->deleteLater();
+            }
+        });
     }
     EndProcess();
-    ending = false;  // only reached when a test replaced the process end
+    ending = false;  // only reached when the process end is replaced, as in tests
 }
 
 bool IsProgramEnding() {

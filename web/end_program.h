@@ -3,6 +3,8 @@
 
 namespace tolvenar {
 
+// Closes every top-level window (each runs its own closing steps), releases them, then ends
+// the process at once. Safe to call from a window's own close or click handler.
 void EndProgram();
 
 // True while EndProgram unloads the windows: closing steps then show nothing new.

@@ -1,14 +1,47 @@
 // The refer-a-friend window shown when the user leaves; closing it ends the program.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
+class QCloseEvent;
+class QEvent;
+
 namespace tolvenar {
+
+// The support messages, one of which the window shows each time it is loaded.
+inline constexpr int kSupportMessageCount = 4;
+// Support message `number` (0 to 3), naming the maker's community site by its host.
+QString SupportMessage(int number);
 
 class FrmNagScreen2 : public QWidget {
     Q_OBJECT
   public:
     explicit FrmNagScreen2(QWidget* parent = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct PlaceholderBox {
+        QWidget* box;
+        QString placeholder;
+    };
+
+    void frmNagScreen2_Load();
+    void cmdSubmit_Click();
+    void Check1_Toggled(bool ticked);
+
+    const PlaceholderBox* placeholderBoxOf(const QObject* watched) const;
+    bool isEmailBox(const QObject* watched) const;
+
+    PlaceholderBox boxes_[5] = {};
+    QWidget* txtEmail_ = nullptr;
+    QWidget* txtFriendEmail_ = nullptr;
+    QWidget* lblGoToHome_ = nullptr;
+    bool centred_ = false;
 };
 
 }  // namespace tolvenar

@@ -47,16 +47,14 @@ SettingsStore::~SettingsStore() = default;
 
 std::optional<QString> SettingsStore::Read(const QString& key) {
     const QString stored = settings_->value(SectionKey(key)).toString();
-    if (settings_->status() != QSettings::NoError) {
+    // A file that does not parse reads as far as it goes; only a store out of reach fails.
+    if (settings_->status() == QSettings::AccessError) {
         return std::nullopt;
     }
     return DecodeSettingText(stored);
 }
 
 bool SettingsStore::Write(const QString& key, const QString& value) {
-    if (settings_->status() != QSettings::NoError) {
-        return false;
-    }
     settings_->setValue(SectionKey(key), EncodeSettingText(value));
     settings_->sync();
     return settings_->status() == QSettings::NoError;

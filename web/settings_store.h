@@ -25,8 +25,8 @@ class SettingsStore {
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // The decoded value under `key` in section "Settings": empty when absent; nothing when the
-    // store cannot be read.
+    // The decoded value under `key` in section "Settings": empty when absent or unparsable;
+    // nothing when the store cannot be reached.
     std::optional<QString> Read(const QString& key);
     // Stores `value` under `key`, both encoded, and flushes; false when the store refused.
     bool Write(const QString& key, const QString& value);

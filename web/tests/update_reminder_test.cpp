@@ -157,33 +157,19 @@ class UpdateReminderTest : public QObject {
         QCOMPARE(DurationSeenByAnotherProcess(folder_->path()), after);
     }
 
-    void brokenStoreIsSilent_data() {
-        QTest::addColumn<QString>("storeFolder");
-        QTest::addColumn<QByteArray>("fileContent");
+    // A settings file of random bytes holds no date: a silent first run, start-up goes on.
+    void corruptSettingsFileIsAFirstRun() {
         QByteArray noise(4096, '\0');
         QRandomGenerator random(20240301);
         for (char& byte : noise) {
             byte = static_cast<char>(random.bounded(256));
         }
-        QTest::newRow("settings file of random bytes") << QString() << noise;
-        // A folder that cannot be created, because a plain file stands in its way.
-        QTest::newRow("store folder blocked by a file")
-            << QStringLiteral("blocker/store") << QByteArray();
-    }
-    void brokenStoreIsSilent() {
-        QFETCH(QString, storeFolder);
-        QFETCH(QByteArray, fileContent);
         const QString location = SettingsStore().Location();
-        if (storeFolder.isEmpty()) {
-            QVERIFY(QDir().mkpath(QFileInfo(location).path()));
-            QFile file(location);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(fileContent);
-        } else {
-            QFile blocker(folder_->filePath(QStringLiteral("blocker")));
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
-            SelectStore(folder_->filePath(storeFolder));
-        }
+        QVERIFY(QDir().mkpath(QFileInfo(location).path()));
+        QFile file(location);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(noise);
+        file.close();
         answer_ = true;
         UrlRecorder recorder;
 
@@ -191,6 +177,21 @@ class UpdateReminderTest : public QObject {
 
         QCOMPARE(questions_, QStringList{});
         QCOMPARE(recorder.opened.size(), 0);
+        QCOMPARE(DurationSeenByAnotherProcess(folder_->path()), QStringLiteral("2024-03-01"));
+    }
+
+    // A store folder that cannot be created, because a plain file stands in its way.
+    void unwritableStoreIsSilent() {
+        QFile blocker(folder_->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        SelectStore(blocker.fileName() + QStringLiteral("/store"));
+        UrlRecorder recorder;
+
+        RunUpdateReminder();
+
+        QCOMPARE(questions_, QStringList{});
+        QCOMPARE(recorder.opened.size(), 0);
+        QVERIFY(!SettingsStore().Write(kDurationKey, QStringLiteral("2024-03-01")));
     }
 
     // The real per-user store of the platform, in a private configuration folder.
