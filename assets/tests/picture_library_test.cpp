@@ -16,7 +16,7 @@ QString Text(std::string_view text) {
 }
 
 struct ExpectedEntry {
-    const char* Key;
+    QString Key;
     QSize Size;
 };
 
@@ -25,7 +25,7 @@ using ExpectedList = QList<ExpectedEntry>;
 ExpectedList SameSize(const QStringList& keys, QSize size) {
     ExpectedList entries;
     for (const QString& key : keys) {
-        entries.append({qstrdup(qPrintable(key)), size});
+        entries.append({key, size});
     }
     return entries;
 }
@@ -82,7 +82,7 @@ class PictureLibraryTest : public QObject {
         for (int entry = 1; entry <= list->count(); ++entry) {
             const ExpectedEntry& want = expected[entry - 1];
             const QString key = Text(list->key(entry));
-            if (key != QLatin1String(want.Key)) {
+            if (key != want.Key) {
                 problems
                     << QStringLiteral("entry %1 is %2, expected %3").arg(entry).arg(key, want.Key);
                 continue;
