@@ -175,7 +175,8 @@ FrmNagScreen2::FrmNagScreen2(QWidget* parent) : QWidget(parent) {
             &FrmNagScreen2::cmdSubmit_Click);
     connect(controls.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this,
             [] { EndProgram(); });
-    connect(controls.get<QPushButton>(QStringLiteral("Check1")), &QPushButton::toggled, this, &FrmNagScreen2::Check1_Toggled);
+    connect(controls.get<QPushButton>(QStringLiteral("Check1")), &QPushButton::toggled, this,
+            &FrmNagScreen2::Check1_Toggled);
 
     frmNagScreen2_Load();
 }
