@@ -13,6 +13,9 @@ QByteArray EncodeBaselineJpeg(const QImage& image);
 // a pixel darker than mid-grey becomes black.
 QByteArray EncodeTwoColourGif(const QImage& image);
 
+// PNG with alpha, for the desktop icons; empty for a null image.
+QByteArray EncodePng(const QImage& image);
+
 // Single-image icon (.ico), 8-bit palette with AND mask; a pixel less than half opaque
 // becomes transparent.
 QByteArray EncodePaletteIcon(const QImage& image);

@@ -1,4 +1,4 @@
-// JPEG through Qt's writer, GIF87a through giflib.
+// JPEG and PNG through Qt's writer, GIF87a through giflib.
 #include "encoders.h"
 
 #include <gif_lib.h>
@@ -24,6 +24,17 @@ QByteArray EncodeBaselineJpeg(const QImage& image) {
         return {};
     }
     return bytes;
+}
+
+QByteArray EncodePng(const QImage& image) {
+    if (image.isNull()) {
+        return {};
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    return writer.write(image.convertToFormat(QImage::Format_ARGB32)) ? bytes : QByteArray();
 }
 
 namespace {

@@ -28,6 +28,12 @@ std::vector<RenderJob> AllRenderJobs() {
     }
     jobs.push_back({"fixed", 0, FromView(kWindowIconFile), "assets/src/icon/tolvenar.svg",
                     "assets/" + FromView(kWindowIconFile)});
+    // The installed desktop icons, drawn from the same source at each freedesktop size.
+    for (int size : kDesktopIconSizes) {
+        jobs.push_back({"hicolor", 0, QString::number(size) + ".png",
+                        "assets/src/icon/tolvenar.svg",
+                        QStringLiteral("assets/icon/hicolor/%1.png").arg(size)});
+    }
     jobs.push_back({"fixed", 0, FromView(kHandMonoFile), "assets/src/cursor/hand.svg",
                     "assets/" + FromView(kHandMonoFile)});
     jobs.push_back({"fixed", 0, FromView(kHandColourFile), "assets/src/cursor/hand.svg",
@@ -38,6 +44,10 @@ std::vector<RenderJob> AllRenderJobs() {
 QByteArray RenderJobBytes(const RenderJob& job, const QString& root) {
     using namespace tolvenar::pictures;
     const QString source = root + "/" + job.Source;
+    if (job.List == QStringLiteral("hicolor")) {
+        const int size = job.Key.section(u'.', 0, 0).toInt();
+        return EncodePng(RasteriseSvg(source, size, size, Qt::transparent));
+    }
     if (job.Entry == 0) {
         const QImage image = RasteriseSvg(source, kIconSize, kIconSize, Qt::transparent);
         if (image.isNull()) {

@@ -16,6 +16,9 @@ struct RenderJob {
     QString Output;  // rendered file, relative to the repository root
 };
 
+// Sizes of the desktop icons installed under share/icons/hicolor.
+inline constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 // All jobs in list order: the four image lists, then the icon and the two pointers.
 std::vector<RenderJob> AllRenderJobs();
 
