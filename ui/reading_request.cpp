@@ -1,0 +1,130 @@
+#include "ui/reading_request.h"
+
+#include "assets/image_lists.h"
+#include "ui/forms.h"
+#include "ui/frm_display.h"
+#include "ui/frm_main.h"
+#include "ui/kit/control_table.h"
+#include "ui/kit/message_boxes.h"
+#include "ui/kit/run_contained.h"
+#include "web/frm_nag_screen2.h"
+
+#include <QPlainTextEdit>
+
+#include <string_view>
+
+namespace tolvenar {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// One field of the display window, written with its failures contained.
+class DisplayFields {
+  public:
+    explicit DisplayFields(const BuiltControls& controls) : controls_(controls) {}
+
+    void caption(const char* label, std::string_view value) const {
+        RunContained(
+            [&] { SetCaption(controls_.widget(QString::fromLatin1(label)), Text(value)); });
+    }
+
+    void text(const char* box, std::string_view value) const {
+        RunContained([&] {
+            if (auto* edit = controls_.get<QPlainTextEdit>(QString::fromLatin1(box))) {
+                edit->setPlainText(Text(value));
+            }
+        });
+    }
+
+    void picture(const char* pictureBox, const ImageList& list, const PictureRef& ref) const {
+        RunContained([&] {
+            const QPixmap picture = list.picture(ref.Entry);
+            if (!picture.isNull()) {
+                SetPicture(controls_.widget(QString::fromLatin1(pictureBox)), picture);
+            }
+        });
+    }
+
+  private:
+    const BuiltControls& controls_;
+};
+
+}  // namespace
+
+void ShowReading(FrmDisplay& display, const Reading& reading) {
+    const DisplayFields field(display.controls());
+    if (const StanceProfile* stance = reading.Stance) {
+        field.caption("lblYogaKeywords", stance->YogaKeywords);
+        field.text("txtBodyPosition", stance->BodyPosition);
+        field.text("txtHandPosition", stance->HandPosition);
+        field.picture("picM", IMGYoga, stance->BodyPicture);
+        field.picture("picH", IMGYoga, stance->HandPicture);
+    }
+    if (const RuneProfile* rune = reading.Rune) {
+        field.caption("lblRuneStone", rune->Name);
+        field.caption("lblKeywords", rune->Keywords);
+        field.caption("lblAlternativeName", rune->AlternativeName);
+        field.text("txtAboutRuneStone", rune->About);
+        field.caption("lblFavorableColor", rune->Color);
+        field.caption("lblNordicGod", rune->God);
+        field.picture("picStone", IMGStone, rune->Picture);
+    }
+    field.caption("lblAssociateFavorablePlanet", reading.FavorablePlanet);
+    if (const RuneProfile* planetRune = reading.PlanetRune) {
+        field.caption("lblAssociateStone", planetRune->Name);
+        field.picture("picStonewithplanet", IMGAssociateStone, planetRune->Picture);
+        field.caption("lblAssociateAlternativeName", planetRune->AlternativeName);
+        field.caption("lblAssociateKeywords", planetRune->Keywords);
+        field.text("txtAssociateMoreAboutRuneStone", planetRune->About);
+        field.caption("lblAssociateGod", planetRune->God);
+        field.caption("lblAssociateColor", planetRune->Color);
+    }
+    if (const SignProfile* profile = reading.Profile) {
+        field.caption("lblSunSignElement", profile->Element);
+        field.caption("lblSunSignNumber", profile->Number);
+        field.caption("lblSunSignColor", profile->Color);
+        field.caption("lblSunSignDay", profile->Day);
+        field.caption("lblSunSignCompatibility", profile->Compatibility);
+        field.caption("lblSunSignBirthStone", profile->BirthStone);
+        field.caption("lblSunSignQuality", profile->Quality);
+        field.caption("lblSunSignFamousPerson", profile->FamousPerson);
+        field.text("txtSunSignPositiveTraits", profile->PositiveTraits);
+        field.text("txtSunSignNegativeTraits", profile->NegativeTraits);
+        field.picture("picSunSign", IMGSunsignList, profile->Picture);
+    }
+}
+
+void AnswerReadingRequest(Forms& forms, const ReadingResult& result) {
+    if (const auto* refusal = std::get_if<ValidationFailure>(&result)) {
+        RunContained([&] { ShowInformation(Text(refusal->Message)); });
+        RunContained([&] { forms.frmMain().FocusControl(refusal->focusTarget); });
+        return;
+    }
+    const auto& accepted = std::get<AcceptedReading>(result);
+    FrmDisplay* display = nullptr;
+    RunContained([&] {
+        display = &forms.frmDisplay();
+        SetCaption(display->controls().widget(QStringLiteral("lblSunSign")),
+                   Text(accepted.SignCaption));
+    });
+    if (display && accepted.reading) {
+        RunContained([&] { ShowReading(*display, *accepted.reading); });
+    }
+    RunContained([&] { forms.frmMain().hide(); });
+    RunContained([&] { forms.frmNagScreen2().hide(); });
+    if (display) {
+        RunContained([&] { display->show(); });
+    }
+}
+
+void frmMain_cmdNext_Click(Forms& forms) {
+    RunContained([&] {
+        const BirthDetails details = forms.frmMain().ReadBirthDetails();
+        AnswerReadingRequest(forms, forms.engine().ProduceReading(details));
+    });
+}
+
+}  // namespace tolvenar

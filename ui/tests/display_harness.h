@@ -1,0 +1,174 @@
+// What the display-window tests share: the program's windows with every outside effect caught
+// (message boxes recorded, web pages captured, process end recorded), entries typed into the
+// input window, and a snapshot of every reading field of the display window.
+#pragma once
+
+#include "assets/image_lists.h"
+#include "ui/forms.h"
+#include "ui/frm_display.h"
+#include "ui/frm_main.h"
+#include "ui/kit/message_boxes.h"
+#include "ui/kit/process_end.h"
+#include "web/frm_nag_screen2.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace tolvenar::testing {
+
+// Captures the addresses QDesktopServices would hand to a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    UrlCatcher() {
+        for (const char* scheme : {"http", "https"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        }
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : {"http", "https"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    UrlCatcher(const UrlCatcher&) = delete;
+    UrlCatcher& operator=(const UrlCatcher&) = delete;
+
+    QList<QUrl> opened;
+
+    // The address one link operation opens, caught the same way.
+    QUrl addressOf(void (*operation)()) {
+        const qsizetype before = opened.size();
+        operation();
+        const QUrl url = opened.size() > before ? opened.last() : QUrl();
+        opened.resize(before);
+        return url;
+    }
+
+  public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+// The windows of one program run, with messages and the end of the process recorded.
+class ProgramRun {
+  public:
+    ProgramRun() : previousBoxes_(messageBoxes()) {
+        messageBoxes().showOk = [this](MessageIcon, const QString& text) { messages.append(text); };
+        messageBoxes().askYesNo = [](const QString&) { return false; };
+        SetProcessEnd([this] { ++processEnds; });
+        forms = std::make_unique<Forms>();
+        forms->frmMain().show();
+    }
+    ~ProgramRun() {
+        forms.reset();
+        UnloadClosedWindows();
+        SetProcessEnd({});
+        messageBoxes() = std::move(previousBoxes_);
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    FrmMain& main() { return forms->frmMain(); }
+    FrmDisplay* display() const { return forms->loadedDisplay(); }
+
+    // Types the names and picks the date as a user would leave them in the input window.
+    void enter(const QString& first, const QString& last, int monthIndex, int dayIndex, int year) {
+        const BuiltControls& controls = main().controls();
+        controls.get<QLineEdit>(QStringLiteral("txtFirstName"))->setText(first);
+        controls.get<QLineEdit>(QStringLiteral("txtLastName"))->setText(last);
+        controls.get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(monthIndex);
+        controls.get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(dayIndex);
+        auto* years = controls.get<QComboBox>(QStringLiteral("cboYear"));
+        years->setCurrentIndex(years->findText(QString::number(year)));
+    }
+
+    // Windows closed with delete-on-close go away when deferred deletes run.
+    static void UnloadClosedWindows() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<Forms> forms;
+    QStringList messages;
+    int processEnds = 0;
+
+  private:
+    MessageBoxSeam previousBoxes_;
+};
+
+// The 31 reading fields of the display window, in the order a reading writes them.
+inline constexpr std::array<const char*, 31> kReadingFields = {
+    "lblYogaKeywords",
+    "txtBodyPosition",
+    "txtHandPosition",
+    "picM",
+    "picH",
+    "lblRuneStone",
+    "lblKeywords",
+    "lblAlternativeName",
+    "txtAboutRuneStone",
+    "lblFavorableColor",
+    "lblNordicGod",
+    "picStone",
+    "lblAssociateFavorablePlanet",
+    "lblAssociateStone",
+    "picStonewithplanet",
+    "lblAssociateAlternativeName",
+    "lblAssociateKeywords",
+    "txtAssociateMoreAboutRuneStone",
+    "lblAssociateGod",
+    "lblAssociateColor",
+    "lblSunSignElement",
+    "lblSunSignNumber",
+    "lblSunSignColor",
+    "lblSunSignDay",
+    "lblSunSignCompatibility",
+    "lblSunSignBirthStone",
+    "lblSunSignQuality",
+    "lblSunSignFamousPerson",
+    "txtSunSignPositiveTraits",
+    "txtSunSignNegativeTraits",
+    "picSunSign",
+};
+
+// What one field shows: a label's text, a text box's text, or a picture box's image.
+inline QVariant FieldContent(const FrmDisplay& display, const QString& name) {
+    QWidget* widget = display.controls().widget(name);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        return box->toPlainText();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const QPixmap picture = label->pixmap();
+        if (!picture.isNull() || name.startsWith(QLatin1String("pic"))) {
+            return picture.toImage();
+        }
+        return label->text();
+    }
+    return {};
+}
+
+// Every reading field and the sign caption, by name.
+inline QMap<QString, QVariant> Snapshot(const FrmDisplay& display) {
+    QMap<QString, QVariant> fields;
+    for (const char* name : kReadingFields) {
+        fields.insert(QString::fromLatin1(name), FieldContent(display, QString::fromLatin1(name)));
+    }
+    fields.insert(QStringLiteral("lblSunSign"),
+                  FieldContent(display, QStringLiteral("lblSunSign")));
+    return fields;
+}
+
+}  // namespace tolvenar::testing
