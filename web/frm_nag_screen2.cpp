@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -45,9 +46,9 @@ constexpr char kInvitation[] = "Visit %1 now!";
 
 constexpr char kPromotion[] =
     "Orlenta Softwares makes astrology, psychic, tarot, numerology and occult programs. Each "
-    "one is simple to use and full of information.\n\n"
+    "one is simple to use, full of information and gives you its answers in a moment.\n\n"
     "Download them all from %1, enjoy them yourself and share them with your friends and "
-    "family.";
+    "family. New programs are added regularly, so come back often!";
 
 // The message box starts with its placeholder and a line break (CR LF).
 constexpr char kMessageInitial[] = "Your Message\r\n";
@@ -127,6 +128,19 @@ bool IsFormFocusMove(const QEvent* event) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// The installed faces run a little wider than the originals: a self-sizing one-line caption
+// that would cross its container's border is narrowed just enough to stay readable inside.
+void NarrowToFit(QLabel* label) {
+    constexpr int kBorder = 3;
+    const int room = label->parentWidget()->width() - kBorder - label->x();
+    QFont font = label->font();
+    for (int stretch = 98; stretch >= 80 && label->width() > room; stretch -= 2) {
+        font.setStretch(stretch);
+        label->setFont(font);
+        label->adjustSize();
+    }
+}
+
 }  // namespace
 
 QString SupportMessage(int number) {
@@ -153,6 +167,9 @@ FrmNagScreen2::FrmNagScreen2(QWidget* parent) : QWidget(parent) {
         } else {
             SetCaption(widget, WithHost(text));
         }
+    }
+    for (const char* name : {"Label1", "lblGoToHome"}) {
+        NarrowToFit(controls.get<QLabel>(QString::fromLatin1(name)));
     }
     SetPicture(controls.widget(QStringLiteral("Picture1")), WindowIconPicture());
 
