@@ -1,6 +1,7 @@
 #include "ui/kit/menu_table.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -8,6 +9,9 @@ namespace tolvenar {
 
 QHash<QString, QAction*> BuildMenuBar(QMenuBar* bar, std::span<const MenuSpec> table) {
     QHash<QString, QAction*> actions;
+    // Menus keep the system colours, whatever colours the window itself has.
+    bar->setPalette(QApplication::palette(bar));
+    bar->setAutoFillBackground(true);
     QMenu* current = nullptr;
     for (const MenuSpec& spec : table) {
         const QString name = QString::fromUtf8(spec.name);

@@ -1,0 +1,56 @@
+#include "ui/cobrand.h"
+
+#include "ui/frm_main.h"
+#include "ui/kit/random_number.h"
+
+#include <cmath>
+
+namespace tolvenar {
+
+std::int16_t intCoBrandRandomNumber = 0;
+
+namespace {
+
+// Round to nearest, ties to even, whatever rounding mode the thread is in.
+float RoundHalfToEven(float value) {
+    const float lower = std::floor(value);
+    const float fraction = value - lower;
+    if (fraction > 0.5f) {
+        return lower + 1.0f;
+    }
+    if (fraction < 0.5f) {
+        return lower;
+    }
+    return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
+}
+
+}  // namespace
+
+std::int16_t CoBrandNumberFor(float r) {
+    const float scaled = r * 6.0f + 1.0f;
+    return static_cast<std::int16_t>(RoundHalfToEven(scaled));
+}
+
+void CoBrand_Randomize(FrmMain& frmMain) {
+    intCoBrandRandomNumber = CoBrandNumberFor(NextRandom());
+    const char* front = nullptr;
+    switch (intCoBrandRandomNumber) {
+        case 1:
+        case 3:
+        case 5:
+            front = "lblCobrand";
+            break;
+        case 2:
+        case 4:
+        case 6:
+            front = "lblFullBrand";
+            break;
+        default:
+            return;
+    }
+    if (QWidget* label = frmMain.controls().widget(QString::fromLatin1(front))) {
+        label->raise();
+    }
+}
+
+}  // namespace tolvenar

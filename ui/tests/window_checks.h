@@ -1,0 +1,102 @@
+// Checks shared by the window tests: one expected row per control, the focus chain, clipping.
+#pragma once
+
+#include "ui/kit/control_table.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <QtTest>
+
+#include <span>
+
+namespace tolvenar::test {
+
+struct ExpectedControl {
+    const char* name;
+    const char* className;
+    const char* parent;  // objectName of the parent widget; nullptr: the client area
+    QRect geometry;      // pixels; an empty size checks the position only (autosizing labels)
+    const char* text;    // as the widget holds it: labels as shown, buttons with their "&"
+};
+
+inline QString TextOf(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        return group->title();
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    return {};
+}
+
+inline void CheckControls(const BuiltControls& controls, const QWidget* client,
+                          std::span<const ExpectedControl> expected) {
+    for (const ExpectedControl& row : expected) {
+        const QString name = QString::fromLatin1(row.name);
+        QWidget* widget = controls.widget(name);
+        QVERIFY2(widget, row.name);
+        QCOMPARE(widget->objectName(), name);
+        QCOMPARE(QString::fromLatin1(widget->metaObject()->className()),
+                 QString::fromLatin1(row.className));
+        const QWidget* parent =
+            row.parent ? controls.widget(QString::fromLatin1(row.parent)) : client;
+        QVERIFY2(widget->parentWidget() == parent, row.name);
+        if (row.geometry.size().isEmpty()) {
+            QCOMPARE(widget->pos(), row.geometry.topLeft());
+        } else {
+            QCOMPARE(widget->geometry(), row.geometry);
+        }
+        QCOMPARE(TextOf(widget), QString::fromUtf8(row.text));
+    }
+}
+
+// The next control that Tab reaches from `from`.
+inline QWidget* NextTabStop(QWidget* from) {
+    for (QWidget* next = from->nextInFocusChain(); next && next != from;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+            next->isVisibleTo(next->window()) && next != next->window()) {
+            return next;
+        }
+    }
+    return nullptr;
+}
+
+inline void CheckTabOrder(const BuiltControls& controls, std::span<const char* const> order) {
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget* next = NextTabStop(controls.widget(QString::fromLatin1(order[i])));
+        QVERIFY2(next, order[i]);
+        QCOMPARE(next->objectName(), QString::fromLatin1(order[i + 1]));
+    }
+}
+
+// Every label shows its whole text with our fonts: a wrapping label's lines fit its height,
+// a one-line label's text fits its width, and the label lies inside its container.
+inline void CheckLabelsUnclipped(const QWidget* client) {
+    for (const QLabel* label : client->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) {
+            continue;
+        }
+        const QString name = label->objectName();
+        if (label->wordWrap()) {
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+        } else {
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+            QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(name));
+        }
+        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(name));
+    }
+}
+
+}  // namespace tolvenar::test
