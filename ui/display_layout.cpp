@@ -136,10 +136,11 @@ const ControlSpec kControls[] = {
     {"Label7", ControlKind::Label, "Frame3", "Body Position", 2880, 1440, 1500, 240, kHeading,
      kMaroon, kInherit, kTransparent | kAutoSize | kCentred},
     ReadingBox("txtBodyPosition", "Frame3", 2880, 1800, 8055, 1905, kMaroon, kWhite, kFlat, 32),
+    // Before the hand-position box, which overlaps it by a pixel and keeps its border in front.
+    Picture("picH", "Frame3", 8160, 4080, 2640, 2760, 0, 30),
     {"Label1", ControlKind::Label, "Frame3", "Hand Position", 120, 4680, 1500, 240, kHeading,
      kMaroon, kInherit, kTransparent | kAutoSize},
     ReadingBox("txtHandPosition", "Frame3", 120, 5040, 8055, 1785, kMaroon, kWhite, kFlat, 31),
-    Picture("picH", "Frame3", 8160, 4080, 2640, 2760, 0, 30),
 
     // Page 2, "Rune Stone Associated with Sun Sign ".
     PageFrame("Frame1", "SSTab1Page2", kWhite),
