@@ -37,7 +37,7 @@ constexpr std::array<ControlSpec, 8> kControls{{
      "Tolvenar gives you the association between zodiac signs, rune stones and corresponding yoga postures. "
      "These postures make use of the shapes of the rune stones to help you energize yourself better. "
      "The goal of Tolvenar is to help you achieve the perfect balance between the mental, physical and "
-     "emotional abilities of your personality. All rights reserved by Orlenta Softwares.",
+     "emotional abilities of your personality. Copyright Orlenta Softwares.",
                                                              240,  720,  6375, 1155, kPlain, kPeach, kInherit, kTransparent | kWrap, LinkCursor::None,        -1},
     {"lblHomePage", ControlKind::Label,      nullptr, "",   2040, 2040, 4650, 195,  kLink,  kPeach, kInherit, kLinkFlags,             LinkCursor::HandColour,  -1},
     {"Label3",      ControlKind::Label,      nullptr,

@@ -90,7 +90,8 @@ inline void CheckLabelsUnclipped(const QWidget* client) {
         }
         const QString name = label->objectName();
         if (label->wordWrap()) {
-            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(name + QString::number(label->heightForWidth(label->width()))));
         } else {
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
             QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(name));
