@@ -1,0 +1,129 @@
+#!/bin/bash
+# Starts the real program under its own Xvfb and drives it with xdotool: the input window
+# appears; a second launch says "Application is already running" and ends when the message is
+# closed, leaving the first running; after kill -9 of the first a new launch starts normally;
+# ten launches at once leave exactly one running.
+# Usage: real_window_startup.sh /path/to/Tolvenar
+set -u
+program=${1:?path of the built Tolvenar}
+
+work=$(mktemp -d)
+chmod 700 "$work"
+mkdir -p "$work/run" "$work/home" && chmod 700 "$work/run"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
+unset QT_QPA_PLATFORM
+
+display=90
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -noreset -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=":$display"
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill -9 "$pid" 2>/dev/null
+    done
+    kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Waits up to about 20 s for `count` windows whose title is exactly `title`.
+wait_windows() {
+    local title=$1 count=$2
+    for _ in $(seq 100); do
+        [ "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | wc -l)" -eq "$count" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+wait_exit() {
+    local pid=$1
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+alive_count() {
+    local n=0
+    for pid in "$@"; do
+        kill -0 "$pid" 2>/dev/null && n=$((n + 1))
+    done
+    echo "$n"
+}
+
+for _ in $(seq 50); do
+    xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+launch() {
+    "$program" >>"$work/program.log" 2>&1 &
+    pids+=("$!")
+    last=$!
+}
+
+# 1. The program starts and shows the input window.
+launch
+first=$last
+wait_windows "Tolvenar v1.0" 1 || fail "the input window did not appear"
+echo "ok: input window shown"
+
+# 2. A second launch shows the message and ends once it is closed; the first keeps running.
+launch
+second=$last
+wait_windows "Tolvenar" 1 || fail "the second launch showed no message"
+kill -0 "$second" 2>/dev/null || fail "the second launch ended before its message was closed"
+message=$(xdotool search --onlyvisible --name "^Tolvenar\$" | head -1)
+xdotool windowfocus --sync "$message" key Return
+wait_exit "$second" || fail "the second launch did not end after its message"
+kill -0 "$first" 2>/dev/null || fail "the first instance ended"
+wait_windows "Tolvenar v1.0" 1 || fail "the first instance lost its window"
+echo "ok: second launch refused"
+
+# 3. After kill -9 of the first, a new launch starts normally.
+kill -9 "$first"
+wait "$first" 2>/dev/null
+wait_exit "$first" || fail "kill -9 did not end the first instance"
+wait_windows "Tolvenar v1.0" 0 || fail "the killed instance's window stayed"
+launch
+third=$last
+wait_windows "Tolvenar v1.0" 1 || fail "no start after a killed instance"
+kill -0 "$third" 2>/dev/null || fail "the launch after kill -9 ended"
+echo "ok: start after kill -9"
+kill -9 "$third"
+wait "$third" 2>/dev/null
+wait_exit "$third"
+wait_windows "Tolvenar v1.0" 0 || fail "the third instance's window stayed"
+
+# 4. Ten launches at once leave exactly one running.
+group=()
+for _ in $(seq 10); do
+    launch
+    group+=("$last")
+done
+wait_windows "Tolvenar v1.0" 1 || fail "not exactly one input window after ten launches"
+wait_windows "Tolvenar" 9 || fail "not nine refusals after ten launches"
+for window in $(xdotool search --onlyvisible --name "^Tolvenar\$"); do
+    xdotool windowfocus --sync "$window" key Return
+done
+for _ in $(seq 100); do
+    [ "$(alive_count "${group[@]}")" -eq 1 ] && break
+    sleep 0.2
+done
+[ "$(alive_count "${group[@]}")" -eq 1 ] || fail "$(alive_count "${group[@]}") instances left running"
+wait_windows "Tolvenar v1.0" 1 || fail "the remaining instance has no input window"
+echo "ok: ten launches leave one running"
+echo "1 passed, 0 failed"
