@@ -10,7 +10,16 @@ namespace tolvenar {
 QHash<QString, QAction*> BuildMenuBar(QMenuBar* bar, std::span<const MenuSpec> table) {
     QHash<QString, QAction*> actions;
     // Menus keep the system colours, whatever colours the window itself has.
-    bar->setPalette(QApplication::palette(bar));
+    // Every colour is set explicitly, so none is inherited from the window.
+    const QPalette system = QApplication::palette(bar);
+    QPalette own;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorRole = static_cast<QPalette::ColorRole>(role);
+            own.setColor(group, colorRole, system.color(group, colorRole));
+        }
+    }
+    bar->setPalette(own);
     bar->setAutoFillBackground(true);
     QMenu* current = nullptr;
     for (const MenuSpec& spec : table) {
