@@ -203,7 +203,7 @@ const WindowSpec kWindow{"frmDisplay",
                          Rgb(0x000000),
                          FontSpec{FontFace::Verdana, 8.25, false, false}};
 
-const TabContainerSpec kTabContainer{"SSTab1", 0, 360, 11415, 7455, 2, Rgb(0x150F53), 2};
+const TabContainerSpec kTabContainer{"SSTab1", 0, 360, 11415, 7455, 2, Rgb(0x150F53), 2, 360};
 
 const std::array<TabPageSpec, 3> kTabPages = {{
     {"SSTab1Page0", "Sun Sign Profile", "Frame4"},

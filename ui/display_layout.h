@@ -20,6 +20,7 @@ struct TabContainerSpec {
     int tabIndex;
     QRgb captionColour;
     int selectedPage;
+    int tabRowHeight;  // room for the one row of tabs above the page frames
 };
 extern const TabContainerSpec kTabContainer;
 

@@ -24,6 +24,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace tolvenar {
 
 namespace {
@@ -58,6 +60,29 @@ class PageFrameAnchor : public QObject {
     QWidget* page_;
     QWidget* frame_;
     QPoint place_;  // pixels relative to the container
+};
+
+// The one row of tabs fits in the room above the page frames, whatever the style's tab height.
+class TabRow : public QTabBar {
+  public:
+    explicit TabRow(int height) : height_(height) {}
+
+  protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setHeight(std::min(size.height(), height_));
+        return size;
+    }
+
+  private:
+    int height_;
+};
+
+class TabContainer : public QTabWidget {
+  public:
+    TabContainer(QWidget* parent, int rowHeight) : QTabWidget(parent) {
+        setTabBar(new TabRow(rowHeight));
+    }
 };
 
 }  // namespace
@@ -95,7 +120,7 @@ QTabWidget* FrmDisplay::tabs() const {
 }
 
 void FrmDisplay::BuildTabs(QWidget* client) {
-    auto* tabs = new QTabWidget(client);
+    auto* tabs = new TabContainer(client, TwipsToPixels(kTabContainer.tabRowHeight));
     tabs->setObjectName(QString::fromLatin1(kTabContainer.name));
     // No pane frame: the pages start right below the one row of tabs.
     tabs->setDocumentMode(true);
