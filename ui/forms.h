@@ -3,14 +3,13 @@
 #pragma once
 
 #include "engine/reading.h"
+#include "ui/frm_display.h"
+#include "ui/frm_main.h"
+#include "web/frm_nag_screen2.h"
 
 #include <QPointer>
 
 namespace tolvenar {
-
-class FrmMain;
-class FrmDisplay;
-class FrmNagScreen2;
 
 class Forms {
   public:
