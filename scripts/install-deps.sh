@@ -10,6 +10,9 @@ packages=(
     qt6-qpa-plugins fonts-dejavu-core fonts-liberation
     # tests: GoogleTest, real windows under Xvfb driven by xdotool, clipboard from another client
     googletest libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils
+    # sanitizer build and fuzzing: clang with its sanitizer and libFuzzer runtimes, and the
+    # symbolizer that puts file and line into sanitizer reports
+    clang-14 libclang-rt-14-dev llvm-14
     # benchmarks
     libbenchmark-dev hyperfine time valgrind
     # packaging checks: desktop entry, AppStream metadata, Debian package, Windows resources
