@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# A reading through the real windows on a private X server: names typed, 20 January picked, the
+# reading asked for; the display window opens at its size and the clipboard that another program
+# owned is empty; Back brings the input window with its entries; leaving shows the
+# refer-a-friend window, whose Exit ends the program.
+# Usage: real_window_reading.sh PROGRAM [SCREENSHOT_FOLDER]
+# Exits 77 (skipped) when Xvfb, xdotool or xclip is missing.
+set -euo pipefail
+
+program=${1:?usage: real_window_reading.sh PROGRAM [SCREENSHOT_FOLDER]}
+shots=${2:-}
+for tool in Xvfb xdotool xclip; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -s $work/program.log ]] && sed 's/^/program: /' "$work/program.log" >&2
+    exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+# Xvfb chooses a free display number and writes it to the descriptor it is given.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+# "id width height" of every visible window with the given exact title.
+windows_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        echo "$id $WIDTH $HEIGHT"
+    done
+}
+# The id of the visible window titled "Tolvenar v1.0" that is $1 pixels wide.
+window_of_width() {
+    windows_titled 'Tolvenar v1\.0' | awk -v w="$1" '$2 == w { print $1; exit }'
+}
+has_window_of_width() { [[ -n $(window_of_width "$1") ]]; }
+no_window_of_width() { [[ -z $(window_of_width "$1") ]]; }
+no_message_box() { [[ -z $(windows_titled 'Tolvenar') ]]; }
+focus() { timeout 10 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"; }
+shoot() {
+    [[ -n $shots ]] || return 0
+    mkdir -p "$shots"
+    import -window "$1" "$shots/$2.png" 2>/dev/null || echo "no screenshot $2" >&2
+}
+
+input_width=497 display_width=760 nag_width=741
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+wait_for 200 has_window_of_width "$input_width" || fail "the input window did not appear"
+main=$(window_of_width "$input_width")
+
+# Names typed into the name boxes (lower case is taken as upper case), 20 January picked.
+focus "$main"
+xdotool type --delay 30 ada
+xdotool key Tab Tab
+xdotool type --delay 30 lovelace
+xdotool key Tab Tab
+for ((day = 1; day < 20; day++)); do
+    xdotool key Down
+done
+
+# Another program owns the clipboard just before the request.
+printf 'owned by another program' | xclip -selection clipboard -quiet -i >/dev/null 2>&1 &
+pids+=($!)
+clipboard_owned() { [[ $(xclip -selection clipboard -o 2>/dev/null) == 'owned by another program' ]]; }
+wait_for 50 clipboard_owned || fail "xclip does not own the clipboard"
+
+# cmdNext is two Tabs further on (past the year list); Space presses it.
+xdotool key Tab Tab space
+wait_for 100 has_window_of_width "$display_width" || fail "the display window did not appear"
+display=$(window_of_width "$display_width")
+no_message_box || fail "a message box appeared instead of the reading"
+wait_for 50 no_window_of_width "$input_width" || fail "the input window is still shown"
+eval "$(xdotool getwindowgeometry --shell "$display")"
+((HEIGHT >= 566 && HEIGHT <= 566 + 40)) || fail "display window is ${WIDTH}x$HEIGHT"
+clipboard_empty() { [[ -z $(xclip -selection clipboard -o 2>/dev/null) ]]; }
+wait_for 50 clipboard_empty || fail "the clipboard still holds: $(xclip -selection clipboard -o)"
+
+# The three pages; the tab row lies 24 pixels below the menu bar.
+menu_bar=$((HEIGHT - 566))
+shoot "$display" page2-rune-stone
+xdotool mousemove --window "$display" 54 $((menu_bar + 36)) click 1
+sleep 0.3
+shoot "$display" page0-sun-sign
+xdotool mousemove --window "$display" 177 $((menu_bar + 36)) click 1
+sleep 0.3
+shoot "$display" page1-yoga
+
+# Back (Alt+B): the input window returns and the display window goes.
+focus "$display"
+xdotool key alt+b
+wait_for 100 has_window_of_width "$input_width" || fail "Back did not bring the input window"
+wait_for 50 no_window_of_width "$display_width" || fail "the display window stayed after Back"
+wait_for 20 no_window_of_width "$nag_width" || fail "the refer-a-friend window shows after Back"
+
+# The entries were kept: a second request through cmdNext is accepted as it stands.
+main=$(window_of_width "$input_width")
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove --window "$main" 385 $((HEIGHT - 281 + 200)) click 1
+wait_for 100 has_window_of_width "$display_width" ||
+    fail "the second request was not accepted (entries lost?)"
+no_message_box || fail "a message box appeared on the second request"
+display=$(window_of_width "$display_width")
+
+# Exit from the display window's File menu: the refer-a-friend window, not the input window.
+focus "$display"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+wait_for 100 has_window_of_width "$nag_width" || fail "exit did not show the refer-a-friend window"
+wait_for 50 no_window_of_width "$display_width" || fail "the display window stayed after Exit"
+no_window_of_width "$input_width" || fail "the input window reappeared on exit"
+shoot "$(window_of_width "$nag_width")" refer-a-friend
+
+# Its Exit button (Alt+X) ends the program.
+focus "$(window_of_width "$nag_width")"
+xdotool key alt+x
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_for 100 program_ended || fail "the program is still running after the refer-a-friend Exit"
+echo "PASS: reading, clipboard, Back and exit through the real windows"
