@@ -87,8 +87,7 @@ class TabContainer : public QTabWidget {
 
 }  // namespace
 
-FrmDisplay::FrmDisplay(Forms& forms, QWidget* parent)
-    : QMainWindow(parent), forms_(forms), clipboardGuard_(this) {
+FrmDisplay::FrmDisplay(Forms& forms, QWidget* parent) : QMainWindow(parent), forms_(forms) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* client = new QWidget(this);
     setCentralWidget(client);
