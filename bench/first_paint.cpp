@@ -20,11 +20,13 @@ FirstPaint::~FirstPaint() {
 
 bool FirstPaint::eventFilter(QObject* watched, QEvent* event) {
     if (!fired_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
-        const auto* widget = static_cast<const QWidget*>(watched);
-        if (widget->isWindow() && isTarget_(widget)) {
+        // A window covered by its children gets no paint event of its own: any widget of it
+        // painting marks the window's first frame.
+        const QWidget* window = static_cast<const QWidget*>(watched)->window();
+        if (isTarget_(window)) {
             fired_ = true;
             QCoreApplication::instance()->removeEventFilter(this);
-            // The paint of the children and the flush follow in this turn; act in the next.
+            // The rest of the frame and its flush follow in this turn; act in the next.
             QTimer::singleShot(0, this, [this] {
                 auto then = std::move(then_);
                 deleteLater();

@@ -13,7 +13,7 @@ namespace tolvenar::bench {
 class FirstPaint : public QObject {
   public:
     // Watches every widget of the application; `isTarget` picks the window, `then` runs once,
-    // one event-loop turn after that window's first paint event.
+    // one event-loop turn after the first paint event of that window or of any widget in it.
     FirstPaint(std::function<bool(const QWidget*)> isTarget, std::function<void()> then);
     ~FirstPaint() override;
 

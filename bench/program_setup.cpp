@@ -1,0 +1,45 @@
+#include "bench/program_setup.h"
+
+#include "assets/fixed_pictures.h"
+#include "ui/instance_guard.h"
+#include "ui/kit/hand_cursor.h"
+#include "ui/kit/message_boxes.h"
+#include "web/settings_store.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tolvenar::bench {
+
+namespace {
+
+[[noreturn]] void Fail(const QString& why) {
+    std::fprintf(stderr, "benchmark stopped: %s\n", qPrintable(why));
+    std::exit(2);
+}
+
+}  // namespace
+
+void PrepareProgram() {
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype at = arguments.indexOf(QStringLiteral("--state"));
+    if (at < 0 || at + 1 >= arguments.size()) {
+        Fail(QStringLiteral("--state DIR is required"));
+    }
+    const QString state = arguments.at(at + 1);
+    settingsFolderOverride() = state;
+    SetInstanceLockDirectory(state);
+    messageBoxes().showOk = [](MessageIcon, const QString& text) { Fail(text); };
+    messageBoxes().askYesNo = [](const QString& text) -> bool { Fail(text); };
+
+    // As in the program's main().
+    QApplication::setWindowIcon(WindowIcon());
+    SetHandCursorFactory([](LinkCursor kind) {
+        return kind == LinkCursor::HandMonochrome ? HandPointerMono() : HandPointerColour();
+    });
+}
+
+}  // namespace tolvenar::bench

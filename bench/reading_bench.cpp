@@ -1,0 +1,50 @@
+// The reading request, click to display window painted: the program started as it starts, the
+// names and 20 January filled in, cmdNext clicked; "--repeat N" goes Back and clicks again.
+#include "bench/click_loop.h"
+#include "bench/first_paint.h"
+#include "bench/program_setup.h"
+#include "ui/forms.h"
+#include "ui/frm_display.h"
+#include "ui/frm_main.h"
+#include "ui/start_program.h"
+#include "web/frm_nag_screen2.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void FillEntries(const tolvenar::FrmMain& input) {
+    const tolvenar::BuiltControls& controls = input.controls();
+    controls.get<QLineEdit>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("ANNA"));
+    controls.get<QLineEdit>(QStringLiteral("txtLastName"))->setText(QStringLiteral("BERG"));
+    controls.get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(0);
+    controls.get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(19);
+    controls.get<QComboBox>(QStringLiteral("cboYear"))->setCurrentIndex(80);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tolvenar::bench::PrepareProgram();
+    const int repeat = tolvenar::bench::RepeatArgument();
+    tolvenar::Forms forms;
+
+    tolvenar::bench::ClickLoopSteps steps{
+        [&](const QWidget* window) { return window == forms.loadedMain(); },
+        [&](const QWidget* window) { return window == forms.loadedDisplay(); },
+        [&] { forms.frmMain().controls().get<QPushButton>(QStringLiteral("cmdNext"))->click(); },
+        [&] {
+            forms.loadedDisplay()->controls().get<QPushButton>(QStringLiteral("cmdBack"))->click();
+        },
+    };
+    new tolvenar::bench::FirstPaint(steps.isInput, [&] {
+        FillEntries(forms.frmMain());
+        RunClickLoop(steps, repeat);
+    });
+    tolvenar::StartProgram(forms);
+    return app.exec();
+}

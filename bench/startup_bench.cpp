@@ -1,0 +1,28 @@
+// The program's start-up, main to the input window painted: StartProgram as the program runs
+// it, ended one event-loop turn after the input window's first paint.
+#include "bench/bench_clock.h"
+#include "bench/first_paint.h"
+#include "bench/program_setup.h"
+#include "ui/forms.h"
+#include "ui/frm_display.h"
+#include "ui/frm_main.h"
+#include "ui/start_program.h"
+#include "web/frm_nag_screen2.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    const long long start = tolvenar::bench::NowMicroseconds();
+    QApplication app(argc, argv);
+    tolvenar::bench::PrepareProgram();
+    tolvenar::Forms forms;
+    new tolvenar::bench::FirstPaint(
+        [&forms](const QWidget* window) { return window == forms.loadedMain(); },
+        [start] {
+            tolvenar::bench::Report("main_to_painted_us",
+                                    tolvenar::bench::NowMicroseconds() - start);
+            QCoreApplication::quit();
+        });
+    tolvenar::StartProgram(forms);
+    return app.exec();
+}
