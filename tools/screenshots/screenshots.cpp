@@ -1,0 +1,85 @@
+// Saves a PNG of each window as the user sees it: the input window, the three pages of the
+// display window after a reading for 20 January, the About window and the refer-a-friend
+// window. Usage: screenshots OUTPUT_FOLDER (run on a real display, e.g. under Xvfb).
+#include "assets/fixed_pictures.h"
+#include "ui/forms.h"
+#include "ui/frm_about.h"
+#include "ui/frm_display.h"
+#include "ui/frm_main.h"
+#include "ui/kit/hand_cursor.h"
+#include "ui/kit/message_boxes.h"
+#include "ui/reading_request.h"
+#include "web/settings_store.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+using namespace tolvenar;
+
+bool Save(QWidget* window, const QString& folder, const QString& name) {
+    window->show();
+    window->raise();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        return false;
+    }
+    QTest::qWait(100);
+    const QString path = folder + "/" + name + ".png";
+    const bool saved = window->grab().save(path);
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    QTemporaryDir settings;
+    settingsFolderOverride() = settings.path();
+    messageBoxes().showOk = [](MessageIcon, const QString&) {};
+    QApplication::setWindowIcon(WindowIcon());
+
+    Forms forms;
+    bool ok = true;
+    FrmMain& main = forms.frmMain();
+    ok &= Save(&main, folder, "frmMain");
+
+    main.controls().get<QLineEdit>("txtFirstName")->setText("ANNA");
+    main.controls().get<QLineEdit>("txtLastName")->setText("BERG");
+    main.controls().get<QComboBox>("cboDate")->setCurrentIndex(19);
+    main.controls().get<QComboBox>("cboYear")->setCurrentIndex(90);
+    frmMain_cmdNext_Click(forms);
+    FrmDisplay* display = forms.loadedDisplay();
+    if (!display) {
+        std::fprintf(stderr, "no display window after the reading request\n");
+        return 1;
+    }
+    const char* pages[] = {"frmDisplay-sun-sign-profile", "frmDisplay-yoga-characteristics",
+                           "frmDisplay-rune-stones"};
+    for (int page = 0; page < 3; ++page) {
+        display->tabs()->setCurrentIndex(page);
+        ok &= Save(display, folder, pages[page]);
+    }
+
+    FrmAbout about(display);
+    ok &= Save(&about, folder, "frmAbout");
+    about.close();
+
+    display->hide();
+    ok &= Save(&forms.frmNagScreen2(), folder, "frmNagScreen2");
+    return ok ? 0 : 1;
+}
