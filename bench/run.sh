@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release, runs the program against its floors and writes the results
+# into docs/performance.md.
+#
+#   bench/run.sh [RUNS]     RUNS: launches of each program for the timings (default 40)
+#
+# Environment: BUILD_DIR (default build-bench), WARMUP (default 3), REPEAT (clicks per reading
+# process, default 5), SKIP_BUILD=1 to use the binaries as they are.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build-bench}
+runs=${1:-40}
+warmup=${WARMUP:-3}
+repeat=${REPEAT:-5}
+rss_runs=5
+doc=$root/docs/performance.md
+
+if [ "${SKIP_BUILD:-0}" != 1 ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVENAR_WERROR=OFF >/dev/null
+    cmake --build "$build" -j2 --target Tolvenar floor_bare floor_display bench_launcher \
+        startup_bench reading_bench engine_bench engine_tests
+fi
+bin=$build/bench
+
+work=$(mktemp -d)
+state=$work/state # settings store and instance lock of the program benchmarks
+mkdir -m 700 "$state"
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# ---- engine ---------------------------------------------------------------------------------
+echo "== engine"
+engine_ns=$("$build/engine/bench/engine_bench" --benchmark_filter=BM_ProduceReading \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null |
+    awk '$1 == "BM_ProduceReading_median" { print $2 }')
+if "$build/engine/tests/engine_tests" --gtest_filter='ProduceReading.AllocatesNothing' \
+    >"$work/alloc.log" 2>&1; then
+    allocations=none
+else
+    allocations=some
+fi
+echo "ProduceReading: $engine_ns ns, allocations: $allocations"
+
+# ---- size -----------------------------------------------------------------------------------
+cp "$build/ui/Tolvenar" "$work/Tolvenar"
+strip "$work/Tolvenar"
+size_bytes=$(stat -c %s "$work/Tolvenar")
+echo "stripped Tolvenar: $size_bytes bytes"
+
+# ---- timings under Xvfb ---------------------------------------------------------------------
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$display" ] && break
+    sleep 0.1
+done
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$state
+
+echo "== timings: $runs runs each after $warmup warm-up rounds, interleaved, on :$display"
+"$bin/bench_launcher" "$runs" "$warmup" "$work/raw.csv" \
+    "startup=$bin/startup_bench --state $state" \
+    "floor_bare=$bin/floor_bare" \
+    "reading=$bin/reading_bench --state $state --repeat $repeat" \
+    "floor_display=$bin/floor_display --repeat $repeat" | tee "$work/timings.txt"
+
+# Median of one program's key from the launcher's summary.
+median() { awk -v p="$1" -v k="$2" '$1 == p && $2 == k { print $3 }' "$work/timings.txt"; }
+
+echo "== peak RSS after one reading (/usr/bin/time -v, median of $rss_runs)"
+peak_rss() {
+    for _ in $(seq "$rss_runs"); do
+        /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'
+    done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+rss_reading=$(peak_rss "$bin/reading_bench" --state "$state" --repeat 1)
+rss_floor=$(peak_rss "$bin/floor_display" --repeat 1)
+echo "reading: $rss_reading kB, floor: $rss_floor kB"
+
+kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
+
+# ---- instruction counts ---------------------------------------------------------------------
+echo "== instruction counts (callgrind, offscreen)"
+instructions() {
+    local out=$1
+    shift
+    QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$out" "$@" \
+        >/dev/null 2>"$out.log"
+    awk '/^(summary|totals):/ { print $2; exit }' "$out"
+}
+ir_startup=$(instructions "$work/startup.callgrind" "$bin/startup_bench" --state "$state")
+ir_floor=$(instructions "$work/floor_bare.callgrind" "$bin/floor_bare")
+ir_reading=$(instructions "$work/reading.callgrind" "$bin/reading_bench" --state "$state")
+ir_floor_display=$(instructions "$work/floor_display.callgrind" "$bin/floor_display")
+mkdir -p "$build/bench-results"
+cp "$work"/*.callgrind "$work/raw.csv" "$work/timings.txt" "$build/bench-results/"
+echo "start-up: $ir_startup, floor: $ir_floor; reading: $ir_reading, floor: $ir_floor_display"
+
+# ---- table ----------------------------------------------------------------------------------
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g) ? "met" : "missed" }'; }
+ms() { awk -v us="$1" 'BEGIN { printf "%.1f ms", us / 1000 }'; }
+
+start_wall=$(median startup wall_us)
+floor_wall=$(median floor_bare wall_us)
+start_main=$(median startup main_to_painted_us)
+floor_main=$(median floor_bare main_to_painted_us)
+read_first=$(median reading first_click_to_painted_us)
+floor_first=$(median floor_display first_click_to_painted_us)
+read_again=$(median reading click_to_painted_us)
+floor_again=$(median floor_display click_to_painted_us)
+
+r_wall=$(ratio "$start_wall" "$floor_wall")
+r_main=$(ratio "$start_main" "$floor_main")
+r_ir=$(ratio "$ir_startup" "$ir_floor")
+r_first=$(ratio "$read_first" "$floor_first")
+r_again=$(ratio "$read_again" "$floor_again")
+r_rss=$(ratio "$rss_reading" "$rss_floor")
+r_ir_reading=$(ratio "$ir_reading" "$ir_floor_display")
+engine_ok=$(awk -v ns="$engine_ns" -v a="$allocations" 'BEGIN { print (ns < 50 && a == "none") ? "met" : "missed" }')
+size_ok=$(awk -v s="$size_bytes" 'BEGIN { print (s < 1000000) ? "met" : "missed" }')
+
+table=$(
+    cat <<EOF
+| Measure | Tolvenar | Floor | Ratio | Goal | Result |
+|---|---|---|---|---|---|
+| Start-up, launch to input window painted (whole process) | $(ms "$start_wall") | $(ms "$floor_wall") | $r_wall | ≤ 1.3 | $(verdict "$r_wall" 1.3) |
+| Start-up, main() to input window painted | $(ms "$start_main") | $(ms "$floor_main") | $r_main | (≤ 1.3) | $(verdict "$r_main" 1.3) |
+| Start-up instructions (whole process) | $ir_startup | $ir_floor | $r_ir | ≤ 1.5 | $(verdict "$r_ir" 1.5) |
+| Reading request, click to display painted (first) | $(ms "$read_first") | $(ms "$floor_first") | $r_first | ≤ 1.0 | $(verdict "$r_first" 1.0) |
+| Reading request, click to display painted (again, after Back) | $(ms "$read_again") | $(ms "$floor_again") | $r_again | ≤ 1.0 | $(verdict "$r_again" 1.0) |
+| Peak RSS after one reading | $rss_reading kB | $rss_floor kB | $r_rss | ≤ 1.05 | $(verdict "$r_rss" 1.05) |
+| Reading instructions (whole process, one reading) | $ir_reading | $ir_floor_display | $r_ir_reading | — | — |
+| ProduceReading | $engine_ns ns, allocations: $allocations | | | < 50 ns, none | $engine_ok |
+| Stripped executable, every picture embedded | $size_bytes bytes | | | < 1 MB | $size_ok |
+EOF
+)
+
+machine="$(nproc) cores, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
+qt=$(qtpaths6 --qt-version 2>/dev/null || echo "?")
+header="Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $machine; Qt $qt; $(uname -sr). \
+$runs launches of each program, interleaved, after $warmup warm-up rounds; timings are \
+medians (reading: $repeat clicks per launch). Instruction counts under callgrind with the \
+offscreen platform; peak RSS median of $rss_runs."
+
+echo
+echo "$header"
+echo
+echo "$table"
+
+# The results block of docs/performance.md is replaced; the text around it is kept.
+mkdir -p "$(dirname "$doc")"
+[ -f "$doc" ] || printf '# Performance\n\n<!-- results:begin -->\n<!-- results:end -->\n' >"$doc"
+{
+    printf '%s\n\n%s\n' "$header" "$table"
+} >"$work/results.md"
+awk -v block="$work/results.md" '
+    /<!-- results:begin -->/ { print; while ((getline line < block) > 0) print line; skip = 1; next }
+    /<!-- results:end -->/ { skip = 0 }
+    !skip { print }
+' "$doc" >"$work/doc.md"
+cp "$work/doc.md" "$doc"
+echo
+echo "written to $doc; raw samples and callgrind files in $build/bench-results"
