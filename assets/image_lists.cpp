@@ -2,6 +2,7 @@
 
 #include "assets/resources.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 
 #include <string>
@@ -12,6 +13,13 @@ constinit const ImageList IMGSunsignList{pictures::kSunsignList};
 constinit const ImageList IMGStone{pictures::kStoneList};
 constinit const ImageList IMGAssociateStone{pictures::kAssociateStoneList};
 constinit const ImageList IMGYoga{pictures::kYogaList};
+
+std::string HighDensityKey(std::string_view key) {
+    const std::size_t dot = key.rfind('.');
+    const std::string stem(key.substr(0, dot));
+    return dot == std::string_view::npos ? stem + "@2x"
+                                         : stem + "@2x" + std::string(key.substr(dot));
+}
 
 std::string_view ImageList::key(int entry) const {
     if (entry < 1 || entry > count()) {
@@ -26,10 +34,20 @@ QPixmap ImageList::picture(int entry) const {
         return {};
     }
     pictures::EnsureResources();
-    const std::string path = std::string(table_->Folder) + "/" + std::string(entryKey);
-    QImageReader reader(pictures::ResourcePath(path));
+    const std::string folder = std::string(table_->Folder) + "/";
     // The posture drawings are GIF files under ".jpg" keys: name the format outright.
-    reader.setFormat(table_->Format == pictures::StoredFormat::Gif ? "gif" : "jpeg");
+    const char* format = table_->Format == pictures::StoredFormat::Gif ? "gif" : "jpeg";
+    // On a high-density screen the copy drawn at twice the size keeps the picture sharp; it
+    // still takes the standard picture's place and size.
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+        QImageReader reader(pictures::ResourcePath(folder + HighDensityKey(entryKey)), format);
+        QPixmap sharp = QPixmap::fromImage(reader.read());
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    QImageReader reader(pictures::ResourcePath(folder + std::string(entryKey)), format);
     return QPixmap::fromImage(reader.read());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 
+#include <string>
 #include <string_view>
 
 namespace tolvenar {
@@ -26,6 +27,9 @@ class ImageList {
   private:
     const pictures::ListTable* table_;
 };
+
+// The file name of an entry's copy drawn at twice the size: "algiz.jpg" -> "algiz@2x.jpg".
+std::string HighDensityKey(std::string_view key);
 
 extern const ImageList IMGSunsignList;     // sun-sign medallions, shown in picSunSign
 extern const ImageList IMGStone;           // the sign's rune stone, shown in picStone

@@ -24,28 +24,40 @@ struct EntryCase {
     const ListTable* List;
     int Entry;
     ListEntry Item;
+    int Scale;  // 2: the copy drawn at twice the size for high-density screens
 };
+
+std::string FileName(const EntryCase& c) {
+    const std::string key(c.Item.Key);
+    if (c.Scale == 1) {
+        return key;
+    }
+    const std::size_t dot = key.rfind('.');
+    return key.substr(0, dot) + "@2x" + key.substr(dot);
+}
 
 std::vector<EntryCase> AllEntries() {
     std::vector<EntryCase> cases;
     for (const ListTable* list : pictures::kAllLists) {
         int entry = 1;
         for (const ListEntry& item : list->Entries) {
-            cases.push_back({list, entry++, item});
+            cases.push_back({list, entry, item, 1});
+            cases.push_back({list, entry, item, 2});
+            ++entry;
         }
     }
     return cases;
 }
 
 void PrintTo(const EntryCase& c, std::ostream* out) {
-    *out << c.List->Name << " entry " << c.Entry << " " << c.Item.Key;
+    *out << c.List->Name << " entry " << c.Entry << " " << FileName(c);
 }
 
 class ListPictureFile : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(ListPictureFile, HasItsStoredFormatAndPixelSize) {
     const EntryCase& c = GetParam();
-    const std::string path = AssetPath(std::string(c.List->Folder) + "/" + std::string(c.Item.Key));
+    const std::string path = AssetPath(std::string(c.List->Folder) + "/" + FileName(c));
     const Bytes bytes = ReadFileBytes(path);
     ASSERT_FALSE(bytes.empty()) << "missing picture file " << path
                                 << " (render it with tools/asset_renderer)";
@@ -54,23 +66,25 @@ TEST_P(ListPictureFile, HasItsStoredFormatAndPixelSize) {
         ASSERT_TRUE(jpeg.Valid) << path;
         EXPECT_EQ(jpeg.FrameMarker, 0xC0) << path << ": not a baseline (SOF0) JPEG";
         EXPECT_EQ(jpeg.Components, 3) << path << ": not a colour JPEG";
-        EXPECT_EQ(jpeg.Width, c.Item.Width) << path;
-        EXPECT_EQ(jpeg.Height, c.Item.Height) << path;
+        EXPECT_EQ(jpeg.Width, c.Item.Width * c.Scale) << path;
+        EXPECT_EQ(jpeg.Height, c.Item.Height * c.Scale) << path;
     } else {
         const GifHeader gif = ReadGifHeader(bytes);
         EXPECT_EQ(gif.Signature, "GIF87a") << path;
         EXPECT_TRUE(gif.GlobalColourTable) << path;
         EXPECT_EQ(gif.ColourTableEntries, 2) << path;
-        EXPECT_EQ(gif.Width, c.Item.Width) << path;
-        EXPECT_EQ(gif.Height, c.Item.Height) << path;
+        EXPECT_EQ(gif.Width, c.Item.Width * c.Scale) << path;
+        EXPECT_EQ(gif.Height, c.Item.Height * c.Scale) << path;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEntry, ListPictureFile, ::testing::ValuesIn(AllEntries()),
                          [](const ::testing::TestParamInfo<EntryCase>& info) {
-                             std::string name = std::string(info.param.List->Name) + "_" +
-                                                std::to_string(info.param.Entry) + "_" +
-                                                std::string(pictures::KeyStem(info.param.Item.Key));
+                             std::string name =
+                                 std::string(info.param.List->Name) + "_" +
+                                 std::to_string(info.param.Entry) + "_" +
+                                 std::string(pictures::KeyStem(info.param.Item.Key)) +
+                                 (info.param.Scale == 2 ? "_2x" : "");
                              return name;
                          });
 

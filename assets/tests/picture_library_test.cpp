@@ -74,6 +74,10 @@ class PictureLibraryTest : public QObject {
                             {"uruz_h.jpg", {72, 120}},     {"uruz_m.jpg", {120, 144}}};
     }
 
+    // On a high-density screen the lists hand out the copies drawn at twice the size, which
+    // still take the standard pictures' place.
+    static qreal ExpectedPixelRatio() { return qGuiApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0; }
+
     void listHasItsEntriesInOrder() {
         QFETCH(const ImageList*, list);
         QFETCH(ExpectedList, expected);
@@ -93,7 +97,12 @@ class PictureLibraryTest : public QObject {
                 problems << QStringLiteral("entry %1 %2: no picture (file not rendered yet?)")
                                 .arg(entry)
                                 .arg(key);
-            } else if (picture.size() != want.Size) {
+            } else if (picture.devicePixelRatio() != ExpectedPixelRatio()) {
+                problems << QStringLiteral("entry %1 %2: pixel ratio %3")
+                                .arg(entry)
+                                .arg(key)
+                                .arg(picture.devicePixelRatio());
+            } else if (picture.deviceIndependentSize().toSize() != want.Size) {
                 problems << QStringLiteral("entry %1 %2: %3 x %4 pixels")
                                 .arg(entry)
                                 .arg(key)

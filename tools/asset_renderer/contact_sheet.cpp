@@ -36,6 +36,10 @@ QImage DrawContactSheet(const QString& root) {
     std::vector<std::vector<Cell>> sections;
     QString current;
     for (const RenderJob& job : AllRenderJobs()) {
+        // The sheet shows what a standard screen shows: no high-density copies, no desktop icons.
+        if (job.Scale != 1 || job.List == QStringLiteral("hicolor")) {
+            continue;
+        }
         if (job.List != current) {
             sections.emplace_back();
             current = job.List;

@@ -9,12 +9,12 @@
 
 namespace tolvenar::assetrender {
 
-QByteArray EncodeBaselineJpeg(const QImage& image) {
+QByteArray EncodeBaselineJpeg(const QImage& image, int quality) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(92);
+    writer.setQuality(quality);
     writer.setOptimizedWrite(false);        // standard Huffman tables
     writer.setProgressiveScanWrite(false);  // baseline, SOF0
     QImage rgb = image.convertToFormat(QImage::Format_RGB32);

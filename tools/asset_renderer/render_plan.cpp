@@ -14,6 +14,11 @@ QString FromView(std::string_view text) {
 
 }  // namespace
 
+QString HighDensityName(const QString& key) {
+    const qsizetype dot = key.lastIndexOf(u'.');
+    return dot < 0 ? key + "@2x" : key.left(dot) + "@2x" + key.mid(dot);
+}
+
 std::vector<RenderJob> AllRenderJobs() {
     using namespace tolvenar::pictures;
     std::vector<RenderJob> jobs;
@@ -21,9 +26,14 @@ std::vector<RenderJob> AllRenderJobs() {
         int entry = 1;
         for (const ListEntry& item : list->Entries) {
             const QString folder = FromView(list->Folder);
-            jobs.push_back({FromView(list->Name), entry++, FromView(item.Key),
-                            "assets/src/" + folder + "/" + FromView(KeyStem(item.Key)) + ".svg",
+            const QString source =
+                "assets/src/" + folder + "/" + FromView(KeyStem(item.Key)) + ".svg";
+            jobs.push_back({FromView(list->Name), entry, FromView(item.Key), source,
                             "assets/" + folder + "/" + FromView(item.Key)});
+            // Twice the size from the same drawing, picked on screens of device pixel ratio 2.
+            jobs.push_back({FromView(list->Name), entry, FromView(item.Key), source,
+                            "assets/" + folder + "/" + HighDensityName(FromView(item.Key)), 2});
+            ++entry;
         }
     }
     jobs.push_back({"fixed", 0, FromView(kWindowIconFile), "assets/src/icon/tolvenar.svg",
@@ -64,12 +74,15 @@ QByteArray RenderJobBytes(const RenderJob& job, const QString& root) {
             continue;
         }
         const ListEntry& item = list->Entries[static_cast<std::size_t>(job.Entry - 1)];
-        const QImage image = RasteriseSvg(source, item.Width, item.Height, Qt::white);
+        const QImage image =
+            RasteriseSvg(source, item.Width * job.Scale, item.Height * job.Scale, Qt::white);
         if (image.isNull()) {
             return {};
         }
-        return list->Format == StoredFormat::Gif ? EncodeTwoColourGif(image)
-                                                 : EncodeBaselineJpeg(image);
+        return list->Format == StoredFormat::Gif
+                   ? EncodeTwoColourGif(image)
+                   : EncodeBaselineJpeg(
+                         image, job.Scale == 1 ? kStandardJpegQuality : kHighDensityJpegQuality);
     }
     return {};
 }

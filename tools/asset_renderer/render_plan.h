@@ -14,7 +14,11 @@ struct RenderJob {
     QString Key;     // key (list entries) or output file name (fixed pictures)
     QString Source;  // drawing, relative to the repository root
     QString Output;  // rendered file, relative to the repository root
+    int Scale = 1;   // 2 for the high-density copy of a list picture
 };
+
+// The file name of a picture's high-density copy: "algiz.jpg" -> "algiz@2x.jpg".
+QString HighDensityName(const QString& key);
 
 // Sizes of the desktop icons installed under share/icons/hicolor.
 inline constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
