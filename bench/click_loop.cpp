@@ -28,7 +28,8 @@ class ClickLoop : public std::enable_shared_from_this<ClickLoop> {
         Report(done_ == 0 ? "first_click_to_painted_us" : "click_to_painted_us",
                NowMicroseconds() - clickedAt_);
         if (++done_ >= repeat_) {
-            QCoreApplication::quit();
+            // exit, not quit: quit first closes every window, which runs the exit flow.
+            QCoreApplication::exit(0);
             return;
         }
         auto self = shared_from_this();

@@ -13,7 +13,8 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(497, 281);
     tolvenar::bench::AfterFirstPaint(&window, [start] {
         tolvenar::bench::Report("main_to_painted_us", tolvenar::bench::NowMicroseconds() - start);
-        QCoreApplication::quit();
+        // exit, not quit: quit first closes every window, which runs the exit flow.
+        QCoreApplication::exit(0);
     });
     window.show();
     return app.exec();

@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
         [start] {
             tolvenar::bench::Report("main_to_painted_us",
                                     tolvenar::bench::NowMicroseconds() - start);
-            QCoreApplication::quit();
+            // exit, not quit: quit first closes every window, which runs the exit flow.
+            QCoreApplication::exit(0);
         });
     tolvenar::StartProgram(forms);
     return app.exec();
