@@ -38,8 +38,10 @@ ControlSpec ValueLabel(const char* name, const char* frame, int left, int top, Q
             kInherit, kTransparent | kAutoSize};
 }
 
+// `heading`: the caption of the box's field label, which a screen reader says for the box.
 ControlSpec ReadingBox(const char* name, const char* frame, int left, int top, int width,
-                       int height, QRgb text, QRgb background, unsigned flags, int tabIndex) {
+                       int height, QRgb text, QRgb background, unsigned flags, int tabIndex,
+                       const char* heading) {
     return {name,
             ControlKind::ReadingTextBox,
             frame,
@@ -53,11 +55,13 @@ ControlSpec ReadingBox(const char* name, const char* frame, int left, int top, i
             background,
             flags,
             LinkCursor::None,
-            tabIndex};
+            tabIndex,
+            heading};
 }
 
+// `description`: what a screen reader says for the picture until a reading names it.
 ControlSpec Picture(const char* name, const char* frame, int left, int top, int width, int height,
-                    unsigned flags, int tabIndex) {
+                    unsigned flags, int tabIndex, const char* description) {
     return {name,
             ControlKind::PictureBox,
             frame,
@@ -71,7 +75,8 @@ ControlSpec Picture(const char* name, const char* frame, int left, int top, int 
             kInherit,
             flags,
             LinkCursor::None,
-            tabIndex};
+            tabIndex,
+            description};
 }
 
 // The page frames: flat single-line border, no caption, filling the page.
@@ -120,11 +125,11 @@ const ControlSpec kControls[] = {
      kBold, kWhite, kInherit, kTransparent | kWrap},
     FieldLabel("Label13", "Frame4", "Positive Traits", 120, 4440, kWhite),
     ReadingBox("txtSunSignPositiveTraits", "Frame4", 120, 4680, 10815, 945, kWhite, kMaroon,
-               kVerticalScrollBar | kSunken, 5),
+               kVerticalScrollBar | kSunken, 5, "Positive Traits"),
     FieldLabel("Label10", "Frame4", "Negative Traits", 120, 5640, kWhite),
     ReadingBox("txtSunSignNegativeTraits", "Frame4", 120, 5880, 10815, 945, kWhite, kMaroon,
-               kVerticalScrollBar | kSunken, 6),
-    Picture("picSunSign", "Frame4", 7920, 240, 3000, 3000, kAutoSize, 7),
+               kVerticalScrollBar | kSunken, 6, "Negative Traits"),
+    Picture("picSunSign", "Frame4", 7920, 240, 3000, 3000, kAutoSize, 7, "Sun sign"),
 
     // Page 1, "Yoga Characteristics".
     PageFrame("Frame3", "SSTab1Page1", kWhite),
@@ -132,15 +137,17 @@ const ControlSpec kControls[] = {
      kMaroon, kInherit, kTransparent | kAutoSize | kCentred},
     ValueLabel("lblYogaKeywords", "Frame3", 2040, 240, kMaroon, {FontFace::Verdana, 12, true, false},
                1335, 270),
-    Picture("picM", "Frame3", 120, 960, 2640, 2760, 0, 37),
+    Picture("picM", "Frame3", 120, 960, 2640, 2760, 0, 37, "Body position"),
     {"Label7", ControlKind::Label, "Frame3", "Body Position", 2880, 1440, 1500, 240, kHeading,
      kMaroon, kInherit, kTransparent | kAutoSize | kCentred},
-    ReadingBox("txtBodyPosition", "Frame3", 2880, 1800, 8055, 1905, kMaroon, kWhite, kFlat, 32),
+    ReadingBox("txtBodyPosition", "Frame3", 2880, 1800, 8055, 1905, kMaroon, kWhite, kFlat, 32,
+               "Body Position"),
     // Before the hand-position box, which overlaps it by a pixel and keeps its border in front.
-    Picture("picH", "Frame3", 8160, 4080, 2640, 2760, 0, 30),
+    Picture("picH", "Frame3", 8160, 4080, 2640, 2760, 0, 30, "Hand position"),
     {"Label1", ControlKind::Label, "Frame3", "Hand Position", 120, 4680, 1500, 240, kHeading,
      kMaroon, kInherit, kTransparent | kAutoSize},
-    ReadingBox("txtHandPosition", "Frame3", 120, 5040, 8055, 1785, kMaroon, kWhite, kFlat, 31),
+    ReadingBox("txtHandPosition", "Frame3", 120, 5040, 8055, 1785, kMaroon, kWhite, kFlat, 31,
+               "Hand Position"),
 
     // Page 2, "Rune Stone Associated with Sun Sign ".
     PageFrame("Frame1", "SSTab1Page2", kWhite),
@@ -156,7 +163,7 @@ const ControlSpec kControls[] = {
     ValueLabel("lblKeywords", "Frame1", 3240, 1770, kGreen),
     FieldLabel("Label14", "Frame1", "About Your Rune Stone", 120, 2160, kGreen),
     ReadingBox("txtAboutRuneStone", "Frame1", 120, 2520, 10935, 945, kGreen, kWhite,
-               kVerticalScrollBar | kFlat, 39),
+               kVerticalScrollBar | kFlat, 39, "About Your Rune Stone"),
     FieldLabel("dsd", "Frame1", "Your Favorable Planet is", 120, 3480, kGreen),
     ValueLabel("lblAssociateFavorablePlanet", "Frame1", 3240, 3480, kGreen),
     FieldLabel("Label35", "Frame1", "God Associated With Planet", 120, 3870, kGreen),
@@ -172,9 +179,11 @@ const ControlSpec kControls[] = {
     FieldLabel("lblAssociateMoreAboutRune", "Frame1",
                "About Your Rune Stone Associated With Planet ", 120, 5760, kGreen),
     ReadingBox("txtAssociateMoreAboutRuneStone", "Frame1", 120, 6000, 10935, 945, kGreen, kWhite,
-               kVerticalScrollBar | kFlat, 52),
-    Picture("picStone", "Frame1", 9360, 120, 1695, 2265, kAutoSize, 51),
-    Picture("picStonewithplanet", "Frame1", 9360, 3600, 1695, 2265, kAutoSize, 64),
+               kVerticalScrollBar | kFlat, 52,
+               "About Your Rune Stone Associated With Planet"),
+    Picture("picStone", "Frame1", 9360, 120, 1695, 2265, kAutoSize, 51, "Rune stone"),
+    Picture("picStonewithplanet", "Frame1", 9360, 3600, 1695, 2265, kAutoSize, 64,
+            "Rune stone of the planet"),
 };
 
 const MenuSpec kMenu[] = {

@@ -30,7 +30,7 @@ constexpr unsigned kLinkFlags = kTransparent | kAutoSize;
 // clang-format off
 constexpr std::array<ControlSpec, 8> kControls{{
     // name          kind                     parent   text  left  top   width height font    fore    back      flags                   cursor                   tab
-    {"Picture1",    ControlKind::PictureBox, nullptr, "",   120,  120,  480,  480,  std::nullopt, kInherit, kInherit, kAutoSize,        LinkCursor::None,        6},
+    {"Picture1",    ControlKind::PictureBox, nullptr, "",   120,  120,  480,  480,  std::nullopt, kInherit, kInherit, kAutoSize,        LinkCursor::None,        6, "Tolvenar"},
     {"Label2",      ControlKind::Label,      nullptr, "Tolvenar v1.0",
                                                              840,  240,  2085, 240,  kTitle, kPeach, kInherit, kTransparent | kAutoSize, LinkCursor::None,      -1},
     {"Label1",      ControlKind::Label,      nullptr,

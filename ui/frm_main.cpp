@@ -46,7 +46,7 @@ constexpr unsigned kOffer = kCentred | kWrap;
 
 // clang-format off
 constexpr std::array<ControlSpec, 20> kControls{{
-    // name            kind                      parent        text  left  top   width height font                 fore     back      flags                       cursor                        tab
+    // name            kind                      parent        text  left  top   width height font                 fore     back      flags                       cursor                        tab  accessible name
     {"Frame2",        ControlKind::FlatFrame,   nullptr,      "",    0,    0,    7455, 615,  std::nullopt,        kInherit, kNavy,  0,                          LinkCursor::None,             8},
     {"Label61",       ControlKind::Label,       "Frame2",     "",    120,  120,  7200, 465,  kNineBoldUnderlined, kPeach, kInherit, kCentred | kTransparent | kWrap, LinkCursor::HandMonochrome, -1},
     {"Label2",        ControlKind::Label,       nullptr,
@@ -61,14 +61,14 @@ constexpr std::array<ControlSpec, 20> kControls{{
                                                                          3150, 240,  1095, 195,  kSansSerif,          kPeach, kInherit, kNameLabel,                 LinkCursor::None,             -1},
     {"Label5",        ControlKind::Label,       "Frame1",     " Last Name",
                                                                          5310, 240,  810,  195,  kSansSerif,          kPeach, kInherit, kNameLabel,                 LinkCursor::None,             -1},
-    {"txtFirstName",  ControlKind::LineEdit,    "Frame1",     "",    600,  450,  1905, 345,  std::nullopt,        kNavy,  kPeach,   kFlat,                      LinkCursor::None,             0},
-    {"txtMiddleName", ControlKind::LineEdit,    "Frame1",     "",    2625, 450,  1965, 345,  std::nullopt,        kNavy,  kPeach,   kFlat,                      LinkCursor::None,             1},
-    {"txtLastName",   ControlKind::LineEdit,    "Frame1",     "",    4710, 450,  1935, 345,  std::nullopt,        kNavy,  kPeach,   kFlat,                      LinkCursor::None,             2},
+    {"txtFirstName",  ControlKind::LineEdit,    "Frame1",     "",    600,  450,  1905, 345,  std::nullopt,        kNavy,  kPeach,   kFlat,                      LinkCursor::None,             0, "First Name"},
+    {"txtMiddleName", ControlKind::LineEdit,    "Frame1",     "",    2625, 450,  1965, 345,  std::nullopt,        kNavy,  kPeach,   kFlat,                      LinkCursor::None,             1, "Middle Name"},
+    {"txtLastName",   ControlKind::LineEdit,    "Frame1",     "",    4710, 450,  1935, 345,  std::nullopt,        kNavy,  kPeach,   kFlat,                      LinkCursor::None,             2, "Last Name"},
     {"fraBirthDay",   ControlKind::EtchedFrame, "fraName",    "Date Of Birth",
                                                                          120,  1440, 4005, 645,  kBold,               kPeach, kNavy,    0,                          LinkCursor::None,             11},
-    {"cboMonth",      ControlKind::ComboBox,    "fraBirthDay", "",   120,  240,  1455, 315,  std::nullopt,        kNavy,  kPeach,   0,                          LinkCursor::None,             3},
-    {"cboDate",       ControlKind::ComboBox,    "fraBirthDay", "",   1800, 240,  855,  315,  std::nullopt,        kNavy,  kPeach,   0,                          LinkCursor::None,             4},
-    {"cboYear",       ControlKind::ComboBox,    "fraBirthDay", "",   2880, 240,  975,  315,  std::nullopt,        kNavy,  kPeach,   0,                          LinkCursor::None,             5},
+    {"cboMonth",      ControlKind::ComboBox,    "fraBirthDay", "",   120,  240,  1455, 315,  std::nullopt,        kNavy,  kPeach,   0,                          LinkCursor::None,             3, "Month of Birth"},
+    {"cboDate",       ControlKind::ComboBox,    "fraBirthDay", "",   1800, 240,  855,  315,  std::nullopt,        kNavy,  kPeach,   0,                          LinkCursor::None,             4, "Day of Birth"},
+    {"cboYear",       ControlKind::ComboBox,    "fraBirthDay", "",   2880, 240,  975,  315,  std::nullopt,        kNavy,  kPeach,   0,                          LinkCursor::None,             5, "Year of Birth"},
     {"cmdNext",       ControlKind::PushButton,  "fraName",    "Get My Tolvenar Reading",
                                                                          4200, 1530, 3165, 560,  kBold,               kInherit, kPeach, 0,                          LinkCursor::None,             6},
     {"Frame5",        ControlKind::FlatFrame,   nullptr,      "",    0,    3360, 7455, 855,  std::nullopt,        kInherit, kNavy,  0,                          LinkCursor::None,             12},

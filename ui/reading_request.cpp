@@ -1,6 +1,7 @@
 #include "ui/reading_request.h"
 
 #include "assets/image_lists.h"
+#include "engine/sun_sign.h"
 #include "ui/forms.h"
 #include "ui/frm_display.h"
 #include "ui/frm_main.h"
@@ -39,11 +40,17 @@ class DisplayFields {
         });
     }
 
-    void picture(const char* pictureBox, const ImageList& list, const PictureRef& ref) const {
+    // `name` is what a screen reader says for the picture; empty keeps the box's own name.
+    void picture(const char* pictureBox, const ImageList& list, const PictureRef& ref,
+                 std::string_view name = {}) const {
         RunContained([&] {
             const QPixmap picture = list.picture(ref.Entry);
+            QWidget* box = controls_.widget(QString::fromLatin1(pictureBox));
             if (!picture.isNull()) {
-                SetPicture(controls_.widget(QString::fromLatin1(pictureBox)), picture);
+                SetPicture(box, picture);
+                if (box && !name.empty()) {
+                    box->setAccessibleName(Text(name));
+                }
             }
         });
     }
@@ -70,12 +77,13 @@ void ShowReading(FrmDisplay& display, const Reading& reading) {
         field.text("txtAboutRuneStone", rune->About);
         field.caption("lblFavorableColor", rune->Color);
         field.caption("lblNordicGod", rune->God);
-        field.picture("picStone", IMGStone, rune->Picture);
+        field.picture("picStone", IMGStone, rune->Picture, rune->Name);
     }
     field.caption("lblAssociateFavorablePlanet", reading.FavorablePlanet);
     if (const RuneProfile* planetRune = reading.PlanetRune) {
         field.caption("lblAssociateStone", planetRune->Name);
-        field.picture("picStonewithplanet", IMGAssociateStone, planetRune->Picture);
+        field.picture("picStonewithplanet", IMGAssociateStone, planetRune->Picture,
+                      planetRune->Name);
         field.caption("lblAssociateAlternativeName", planetRune->AlternativeName);
         field.caption("lblAssociateKeywords", planetRune->Keywords);
         field.text("txtAssociateMoreAboutRuneStone", planetRune->About);
@@ -93,7 +101,7 @@ void ShowReading(FrmDisplay& display, const Reading& reading) {
         field.caption("lblSunSignFamousPerson", profile->FamousPerson);
         field.text("txtSunSignPositiveTraits", profile->PositiveTraits);
         field.text("txtSunSignNegativeTraits", profile->NegativeTraits);
-        field.picture("picSunSign", IMGSunsignList, profile->Picture);
+        field.picture("picSunSign", IMGSunsignList, profile->Picture, DisplayName(reading.Sign));
     }
 }
 

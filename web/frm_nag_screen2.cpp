@@ -1,6 +1,7 @@
 #include "web/frm_nag_screen2.h"
 
 #include "assets/fixed_pictures.h"
+#include "ui/kit/click_handler.h"
 #include "ui/kit/control_table.h"
 #include "ui/kit/message_boxes.h"
 #include "ui/kit/random_number.h"
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -64,7 +64,7 @@ constexpr WindowSpec kWindow{"frmNagScreen2", "Tolvenar v1.0", 11115,      4725,
 // clang-format off
 const ControlSpec kControls[] = {
     {"Picture1", ControlKind::PictureBox, nullptr, "", 360, 120, 540, 540,
-     std::nullopt, kInherit, kInherit, 0, LinkCursor::None, 2},
+     std::nullopt, kInherit, kInherit, 0, LinkCursor::None, 2, "Tolvenar"},
     {"Label1", ControlKind::Label, nullptr, "Tolvenar v1.0", 1080, 240, 3165, 435,
      FontSpec{FontFace::MsSansSerif, 18}, kInherit, kInherit, kTransparent | kAutoSize},
     {"Label2", ControlKind::Label, nullptr, kAppeal, 120, 840, 6975, 1095,
@@ -76,18 +76,20 @@ const ControlSpec kControls[] = {
     {"Frame2", ControlKind::EtchedFrame, nullptr, "Refer A Friend", 120, 3240, 7065, 1455,
      kFrameFont, kWhite, kFrameBackground, 0, LinkCursor::None, 8},
     {"txtName", ControlKind::LineEdit, "Frame2", "Your Name", 85, 360, 3375, 285,
-     std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 9},
+     std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 9, "Your Name"},
     {"txtEmail", ControlKind::LineEdit, "Frame2", "Your Email Address", 3600, 360, 3375, 285,
-     std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 11},
+     std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 11, "Your Email Address"},
     {"txtFriendName", ControlKind::LineEdit, "Frame2", "Friend's Name", 85, 720, 3375, 285,
-     std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 13},
+     std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 13, "Friend's Name"},
     {"txtFriendEmail", ControlKind::LineEdit, "Frame2", "Friend's Email Address",
-     3600, 720, 3375, 285, std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 12},
+     3600, 720, 3375, 285, std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 12,
+     "Friend's Email Address"},
     {"cmdSubmit", ControlKind::PushButton, "Frame2", "Refer A Friend &Now", 1920, 1080, 3375, 285,
      FontSpec{FontFace::Verdana, 8.25, true}, kInherit, kInherit, 0, LinkCursor::None, 10},
     // Below the frame's visible part: never seen, but still reached by Tab.
     {"txtMessage", ControlKind::MultiLineEdit, "Frame2", kMessageInitial, 4800, 3600, 1815, 495,
-     std::nullopt, kInherit, kInherit, kFlat | kVerticalScrollBar, LinkCursor::None, 14},
+     std::nullopt, kInherit, kInherit, kFlat | kVerticalScrollBar, LinkCursor::None, 14,
+     "Your Message"},
     {"Frame6", ControlKind::EtchedFrame, nullptr, "Download Orlenta Softwares",
      7320, 120, 3735, 4575, kFrameFont, kWhite, kFrameBackground, 0, LinkCursor::None, 15},
     {"Label3", ControlKind::Label, "Frame6", kPromotion, 120, 360, 3495, 3855,
@@ -186,8 +188,7 @@ FrmNagScreen2::FrmNagScreen2(QWidget* parent) : QWidget(parent) {
     // Tab leaves the message box like any other box instead of typing a tab.
     controls.get<QPlainTextEdit>(QStringLiteral("txtMessage"))->setTabChangesFocus(true);
 
-    lblGoToHome_ = controls.widget(QStringLiteral("lblGoToHome"));
-    lblGoToHome_->installEventFilter(this);
+    OnClick(controls.widget(QStringLiteral("lblGoToHome")), [] { OpenSoftwareCataloguePage(); });
     connect(controls.get<QPushButton>(QStringLiteral("cmdSubmit")), &QPushButton::clicked, this,
             &FrmNagScreen2::cmdSubmit_Click);
     connect(controls.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this,
@@ -250,14 +251,6 @@ bool FrmNagScreen2::isEmailBox(const QObject* watched) const {
 }
 
 bool FrmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblGoToHome_ && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<const QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            lblGoToHome_->rect().contains(mouse->position().toPoint())) {
-            OpenSoftwareCataloguePage();
-        }
-        return false;
-    }
     const PlaceholderBox* entry = placeholderBoxOf(watched);
     if (!entry) {
         return QWidget::eventFilter(watched, event);

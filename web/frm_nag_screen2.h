@@ -40,7 +40,6 @@ class FrmNagScreen2 : public QWidget {
     PlaceholderBox boxes_[5] = {};
     QWidget* txtEmail_ = nullptr;
     QWidget* txtFriendEmail_ = nullptr;
-    QWidget* lblGoToHome_ = nullptr;
     bool centred_ = false;
 };
 

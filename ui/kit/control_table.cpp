@@ -178,6 +178,9 @@ void BuildControls(QWidget* client, const FontSpec& windowFont, std::span<const 
                 widget->adjustSize();
             }
         }
+        if (spec.accessibleName) {
+            widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        }
         if (spec.cursor != LinkCursor::None) {
             widget->setCursor(HandCursorFor(spec.cursor));
         }

@@ -59,6 +59,9 @@ struct ControlSpec {
     unsigned flags = 0;
     LinkCursor cursor = LinkCursor::None;
     int tabIndex = -1;  // position in the focus order, -1 none
+    // What a screen reader says for the control; nullptr: what it shows (the caption of a
+    // button or label). Boxes, lists and pictures, which show no caption, carry one here.
+    const char* accessibleName = nullptr;
 };
 
 // The widgets of one window, by objectName.
