@@ -141,13 +141,15 @@ table=$(
 | Peak RSS after one reading | $rss_reading kB | $rss_floor kB | $r_rss | ≤ 1.05 | $(verdict "$r_rss" 1.05) |
 | Reading instructions (whole process, one reading) | $ir_reading | $ir_floor_display | $r_ir_reading | — | — |
 | ProduceReading | $engine_ns ns, allocations: $allocations | | | < 50 ns, none | $engine_ok |
-| Stripped executable, every picture embedded | $size_bytes bytes | | | < 1 MB | $size_ok |
+| Stripped executable, every picture embedded | $size_bytes bytes ($(awk -v s="$size_bytes" 'BEGIN { printf "%.1f", s / 1024 }') KiB) | | | < 1 MB (1,000,000 bytes) | $size_ok |
 EOF
 )
 
 machine="$(nproc) cores, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
 qt=$(qtpaths6 --qt-version 2>/dev/null || echo "?")
-header="Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $machine; Qt $qt; $(uname -sr). \
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+header="Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $machine; Qt $qt; $(uname -sr); load average \
+$load at the end. \
 $runs launches of each program, interleaved, after $warmup warm-up rounds; timings are \
 medians (reading: $repeat clicks per launch). Instruction counts under callgrind with the \
 offscreen platform; peak RSS median of $rss_runs."
