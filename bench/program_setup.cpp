@@ -1,8 +1,7 @@
 #include "bench/program_setup.h"
 
-#include "assets/fixed_pictures.h"
+#include "ui/application_setup.h"
 #include "ui/instance_guard.h"
-#include "ui/kit/hand_cursor.h"
 #include "ui/kit/message_boxes.h"
 #include "web/settings_store.h"
 
@@ -35,11 +34,8 @@ void PrepareProgram() {
     messageBoxes().showOk = [](MessageIcon, const QString& text) { Fail(text); };
     messageBoxes().askYesNo = [](const QString& text) -> bool { Fail(text); };
 
-    // As in the program's main().
-    QApplication::setWindowIcon(WindowIcon());
-    SetHandCursorFactory([](LinkCursor kind) {
-        return kind == LinkCursor::HandMonochrome ? HandPointerMono() : HandPointerColour();
-    });
+    // The same set-up as the program's main().
+    SetUpApplication();
 }
 
 }  // namespace tolvenar::bench

@@ -12,7 +12,7 @@ QByteArray EncodeBaselineJpeg(const QImage& image, int quality);
 // JPEG qualities: the standard pictures near-lossless; the high-density copies lower, since
 // their doubled pixels hide the loss and the executable must stay small.
 inline constexpr int kStandardJpegQuality = 92;
-inline constexpr int kHighDensityJpegQuality = 60;
+inline constexpr int kHighDensityJpegQuality = 50;
 
 // GIF87a with a two-entry global colour table: white (index 0) and black (index 1);
 // a pixel darker than mid-grey becomes black.

@@ -8,17 +8,27 @@ namespace tolvenar {
 
 namespace {
 
-// The original face first where it is installed (Windows), then a metric look-alike:
-// DejaVu Sans shares Verdana's wide, large-x-height design; Liberation Sans matches the
-// Arial-like widths of MS Sans Serif.
+// Windows has the original faces. Elsewhere a metric look-alike comes first, so fontconfig
+// never runs its slow fallback search for a face that is not installed: DejaVu Sans shares
+// Verdana's wide, large-x-height design; Liberation Sans matches the Arial-like widths of
+// MS Sans Serif.
 QStringList Families(FontFace face) {
+#ifdef Q_OS_WIN
     switch (face) {
         case FontFace::Verdana:
-            return {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+            return {QStringLiteral("Verdana")};
         case FontFace::MsSansSerif:
-            return {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+            return {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
     }
+#else
+    switch (face) {
+        case FontFace::Verdana:
+            return {QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")};
+        case FontFace::MsSansSerif:
+            return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                    QStringLiteral("MS Sans Serif")};
+    }
+#endif
     return {};
 }
 

@@ -1,0 +1,21 @@
+#include "ui/application_setup.h"
+
+#include "assets/fixed_pictures.h"
+#include "ui/kit/hand_cursor.h"
+
+#include <QApplication>
+#include <QPixmapCache>
+
+namespace tolvenar {
+
+void SetUpApplication() {
+    QApplication::setWindowIcon(WindowIcon());
+    SetHandCursorFactory([](LinkCursor kind) {
+        return kind == LinkCursor::HandMonochrome ? HandPointerMono() : HandPointerColour();
+    });
+    // Every display window styles its controls anew, so cached drawings are rarely reused;
+    // a small cache keeps memory flat over many readings.
+    QPixmapCache::setCacheLimit(1024);
+}
+
+}  // namespace tolvenar
