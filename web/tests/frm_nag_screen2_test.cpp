@@ -219,7 +219,7 @@ class FrmNagScreen2Test : public QObject {
         Fixture f;
         QCOMPARE(FocusChain(f.window),
                  (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
-                              "txtFriendEmail", "txtFriendName", "txtMessage"}));
+                              "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome"}));
         QVERIFY(f.message()->tabChangesFocus());
     }
 
