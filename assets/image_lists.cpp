@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPixmapCache>
 
 #include <string>
 
@@ -33,13 +34,34 @@ QPixmap ImageList::picture(int entry) const {
     if (entryKey.empty()) {
         return {};
     }
+    // Each reading and each new display window asks again for the same few pictures: keep the
+    // decoded ones in Qt's pixmap cache rather than decoding them every time.
+    const bool highDensity = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+    const QString cacheKey =
+        QStringLiteral("tolvenar/%1/%2/%3")
+            .arg(QString::fromUtf8(table_->Folder.data(),
+                                   static_cast<qsizetype>(table_->Folder.size())))
+            .arg(entry)
+            .arg(highDensity ? 2 : 1);
+    QPixmap cached;
+    if (QPixmapCache::find(cacheKey, &cached)) {
+        return cached;
+    }
+    const QPixmap decoded = Decode(entryKey, highDensity);
+    if (!decoded.isNull()) {
+        QPixmapCache::insert(cacheKey, decoded);
+    }
+    return decoded;
+}
+
+QPixmap ImageList::Decode(std::string_view entryKey, bool highDensity) const {
     pictures::EnsureResources();
     const std::string folder = std::string(table_->Folder) + "/";
     // The posture drawings are GIF files under ".jpg" keys: name the format outright.
     const char* format = table_->Format == pictures::StoredFormat::Gif ? "gif" : "jpeg";
     // On a high-density screen the copy drawn at twice the size keeps the picture sharp; it
     // still takes the standard picture's place and size.
-    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+    if (highDensity) {
         QImageReader reader(pictures::ResourcePath(folder + HighDensityKey(entryKey)), format);
         QPixmap sharp = QPixmap::fromImage(reader.read());
         if (!sharp.isNull()) {

@@ -15,7 +15,7 @@ void SetUpApplication() {
     });
     // Every display window styles its controls anew, so cached drawings are rarely reused;
     // a small cache keeps memory flat over many readings.
-    QPixmapCache::setCacheLimit(1024);
+    QPixmapCache::setCacheLimit(2048);
 }
 
 }  // namespace tolvenar
