@@ -25,7 +25,7 @@ constexpr std::string_view kAriesPositive =
 constexpr std::string_view kAriesNegative =
     "Your confidence can tip over into arrogance, and you may forget that other people have "
     "good ideas too. Your temper is quick and can turn violent, flaring up at the smallest "
-    "provocation. You can be self-centred, seeing the world mainly in terms of your own "
+    "provocation. You can be self-centered, seeing the world mainly in terms of your own "
     "wishes, and intolerant of those who are slower or more cautious than you. You often act "
     "on impulse and can be reckless, rushing into risks you later regret. You are impatient "
     "with delays and people, and once you have made up your mind you can be very stubborn. "
@@ -61,7 +61,7 @@ constexpr std::string_view kGeminiPositive =
     " ideas faster than most people around you. You are a jack of all trades, with a talent "
     "for many different things and an interest in even more. You are lively company and a "
     "good talker, able to chat with anyone about almost anything and keep a conversation "
-    "sparkling. Your wit is sharp, and your quick sense of humour can lighten even the "
+    "sparkling. Your wit is sharp, and your quick sense of humor can lighten even the "
     "dullest day. You are optimistic by nature and always look on the bright side of life, "
     "even when things go wrong. Above all, you are curious: you want to know how things work,"
     " why people act as they do and what lies around the next corner.";
@@ -112,7 +112,7 @@ constexpr std::string_view kLeoPositive =
     "gathering. You are ambitious and aim high, and you are willing to take risks to reach "
     "your goals. Your sunny disposition lifts the spirits of those around you. You are proud "
     "of who you are and what you achieve, and you carry yourself with dignity. You are also a"
-    " good organiser, able to plan large projects and guide others to bring them to success.";
+    " good organizer, able to plan large projects and guide others to bring them to success.";
 constexpr std::string_view kLeoNegative =
     "When you are crossed your temper can be violent, and your roar is hard to forget. You "
     "can be arrogant, convinced that your way is the only right way, and stubborn whenever "
@@ -121,7 +121,7 @@ constexpr std::string_view kLeoNegative =
     "overbearing and bossy, taking charge even when nobody asked you to. You are vain about "
     "your looks and your image, and you can be boastful about your achievements, expecting "
     "constant praise. At your worst you are hungry for power and attention, and you may "
-    "trample on others to keep your place at the centre.";
+    "trample on others to keep your place at the center.";
 
 // Virgo
 constexpr std::string_view kVirgoFamous =
@@ -129,7 +129,7 @@ constexpr std::string_view kVirgoFamous =
 constexpr std::string_view kVirgoPositive =
     "You are modest and never seek praise for the good you do. You are a perfectionist with "
     "an eye for detail, and your judgement is sound. You like things neat, clean and tidy, "
-    "and you are well organised at home and at work. You are humane and always quick to help "
+    "and you are well organized at home and at work. You are humane and always quick to help "
     "those in need. You are practical and dedicated, working hard until a task is done "
     "properly. You care about your health, eat sensibly and take good care of your body. You "
     "are punctual, too: when you say you will be somewhere at a certain time, you are there.";
@@ -191,11 +191,11 @@ constexpr std::string_view kSagittariusPositive =
     "the horizon. You are enterprising, and you are quick to spot and seize new "
     "opportunities. Your optimism is boundless: you believe that things will work out, and "
     "more often than not they do. You are generous with your time, your money and your good "
-    "humour. You are straightforward and honest, and you would rather tell an uncomfortable "
+    "humor. You are straightforward and honest, and you would rather tell an uncomfortable "
     "truth than a comfortable lie. You have a religious or philosophical side and think "
     "deeply about the meaning of life. You are far-sighted and can see where today's choices "
     "will lead tomorrow. When a goal truly matters to you, you can be remarkably well "
-    "organised, planning each step with care. You are idealistic and believe firmly in a "
+    "organized, planning each step with care. You are idealistic and believe firmly in a "
     "better, fairer world for everyone.";
 constexpr std::string_view kSagittariusNegative =
     "You are outspoken and can offend people without meaning to. You are restless and "
@@ -212,7 +212,7 @@ constexpr std::string_view kCapricornPositive =
     "You are traditional and value the wisdom and customs of the past. You are stable and "
     "dependable, a steady rock in uncertain times. You are hard-working and prudent, and you "
     "plan carefully before you spend or commit. You take life seriously, yet you have a dry "
-    "sense of humour that often surprises people. You are disciplined and able to keep going "
+    "sense of humor that often surprises people. You are disciplined and able to keep going "
     "long after others have given up. Your thinking is clear and logical, and you base your "
     "decisions on facts rather than feelings. You are ambitious and climb steadily towards "
     "your goals. In business you are methodical and patient, building success step by step. "
