@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <ostream>
 #include <string>
 
 namespace tolvenar {
@@ -26,6 +28,21 @@ struct RuleCase {
     BirthDetails details;
     std::optional<ValidationFailure> expected;
 };
+
+void PrintTo(const RuleCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+// The case's description as a test name: letters and digits, the rest as underscores.
+std::string CaseName(const ::testing::TestParamInfo<RuleCase>& info) {
+    std::string name = info.param.what;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
 
 class ValidationRules : public ::testing::TestWithParam<RuleCase> {};
 
@@ -68,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"31 November", Details("A", "B", 10, 30, 1990),
                  ValidationFailure{kThirtyDayMessage, FocusTarget::None}},
         RuleCase{"30 April", Details("A", "B", 3, 29, 1990), std::nullopt},
-        RuleCase{"31 March", Details("A", "B", 2, 30, 1990), std::nullopt}));
+        RuleCase{"31 March", Details("A", "B", 2, 30, 1990), std::nullopt}),
+    CaseName);
 
 TEST(ValidationRules, MiddleNameIsNeverLookedAt) {
     BirthDetails details = Details("ANNA", "BERG", 5, 5, 1970);
