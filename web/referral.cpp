@@ -93,7 +93,12 @@ void SendReferral(const ReferralRequest& request) {
         ShowError(*message);
         return;
     }
-    OpenWebPage(ReferralAddress(request));
+    const QString address = ReferralAddress(request);
+    if (address.size() > kLongestReferralAddress) {
+        ShowError(kReferralTooLongMessage);
+        return;
+    }
+    OpenWebPage(address);
 }
 
 void SubmitReferral(const ReferralRequest& request) {

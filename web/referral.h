@@ -44,7 +44,17 @@ std::optional<QString> CheckReferral(const ReferralRequest& request);
 // exactly the texts of the request; "taf6" carries the product site's front page.
 QString ReferralAddress(const ReferralRequest& request);
 
-// Shows the first failing referral check as an error, or opens the referral page.
+// The longest referral address handed to the browser: the 8000 octets that every HTTP
+// sender and receiver is asked to support (RFC 9110, 4.1); common servers refuse longer
+// request lines, and it stays far below what Windows (32767 characters) and Linux
+// (128 KiB) accept as one argument of a started browser.
+inline constexpr qsizetype kLongestReferralAddress = 8000;
+
+// The message shown instead of opening an address longer than kLongestReferralAddress.
+inline const QString kReferralTooLongMessage = QStringLiteral("Your Referral Is Too Long To Send");
+
+// Shows the first failing referral check as an error, or, when the address would be too long
+// to open, kReferralTooLongMessage; otherwise opens the referral page.
 void SendReferral(const ReferralRequest& request);
 
 // The form's submit: the address checks, then SendReferral.

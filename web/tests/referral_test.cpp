@@ -189,6 +189,30 @@ class ReferralTest : public QObject {
         QTest::newRow("line breaks and tabs stay, outer spaces go")
             << with(2, "  \tHi,\r\nsee this\r\n  ") << QString()
             << QStringList{"Ann", kValid, "\tHi,\r\nsee this\r\n", "Bob", kFriendValid};
+
+        // The address handed to the browser has a longest length; the field checks come first.
+        const QString tooLong = kReferralTooLongMessage;
+        const qsizetype room =
+            kLongestReferralAddress -
+            (ReferralAddress(MakeReferralRequest(good[0], good[1], "", good[3], good[4])).size());
+        const QString fits(room, QLatin1Char('m'));
+        const QString megabyte(1 << 20, QLatin1Char('m'));
+        QTest::newRow("address of the longest length opens")
+            << with(2, fits) << QString() << QStringList{"Ann", kValid, fits, "Bob", kFriendValid};
+        QTest::newRow("one character more is too long")
+            << with(2, fits + "m") << tooLong << QStringList();
+        QTest::newRow("a megabyte message is too long")
+            << with(2, megabyte) << tooLong << QStringList();
+        QTest::newRow("a megabyte name is too long")
+            << with(0, megabyte) << tooLong << QStringList();
+        QTest::newRow("the length counts the encoded address")
+            << with(2, QString(room / 3, QChar(0x20AC))) << tooLong << QStringList();
+        QTest::newRow("a missing name is reported before the length")
+            << QStringList{"", kValid, megabyte, "Bob", kFriendValid} << "Please Enter Your Name"
+            << QStringList();
+        QTest::newRow("same addresses are reported before the length")
+            << QStringList{"Ann", kValid, megabyte, "Bob", kValid} << distinct << QStringList();
+
         QTest::newRow("letters of other scripts")
             << with(0, "J\u00f6rg \u05e9\u05dc\u05d5\u05dd \U0001F600") << QString()
             << QStringList{"J\u00f6rg \u05e9\u05dc\u05d5\u05dd \U0001F600", kValid, "Try this",
@@ -258,12 +282,13 @@ class ReferralTest : public QObject {
         UrlRecorder urls;
         MessageRecorder messages;
         for (int round = 0; round < 400; ++round) {
-            // "x" keeps every field filled and off its placeholder, so the page opens.
-            const int longest = round % 50 == 0 ? 2000 : 12;
-            ReferralRequest request{
-                "x" + RandomText(random, longest), "x" + RandomText(random, longest),
-                "x" + RandomText(random, longest), "x" + RandomText(random, longest),
-                "x" + RandomText(random, longest)};
+            // "x" keeps every field filled and off its placeholder, so the page opens; a long
+            // message of at most 150 pieces (33 characters each once encoded, at most) keeps the
+            // address within the longest one sent.
+            const int longest = round % 50 == 0 ? 150 : 12;
+            ReferralRequest request{"x" + RandomText(random, 12), "x" + RandomText(random, 12),
+                                    "x" + RandomText(random, longest), "x" + RandomText(random, 12),
+                                    "x" + RandomText(random, 12)};
             const QStringList expected = {request.Name,        request.Email,
                                           request.Message,     request.FriendName,
                                           request.FriendEmail, kProductFrontPage};
