@@ -5,8 +5,8 @@
 # unprivileged user), the program starts without a message, answers a reading request, and
 # leaves the file as the case expects (untouched, or holding today's date). A readable date of
 # 2001 asks the update question, which shows that the date planted in the faults is read.
-# Usage: real_window_settings_faults.sh PROGRAM [CASE...]   (all cases but settings_fifo when
-# none is named)
+# Usage: real_window_settings_faults.sh PROGRAM [CASE...]   (all cases but the settings_fifo*
+# ones, which block start-up today, when none is named)
 # Exits 77 (skipped) when Xvfb, xdotool or setpriv is missing.
 set -euo pipefail
 
@@ -41,6 +41,8 @@ settings_truncated_key() { head -c 18 "$reference" >"$1"; }
 settings_directory() { mkdir "$1"; }
 settings_device_link() { ln -s /dev/zero "$1"; }
 settings_fifo() { mkfifo "$1"; }
+# The settings file shared by every program of an organisation named like this one.
+settings_fifo_shared() { mkfifo "$(dirname "$(dirname "$1")")/Tolvenar.conf"; }
 settings_unreadable() { printf '[Settings]\n%s\n' "$old_date_line" >"$1" && chmod 000 "$1"; }
 settings_readonly_folder() { chmod 555 "$(dirname "$1")"; }
 settings_readonly_config() { rmdir "$(dirname "$1")" && chmod 555 "$(dirname "$(dirname "$1")")"; }
@@ -63,6 +65,7 @@ cases=(
     "settings_readonly_config same 65534"
     "settings_old_date today"
     "settings_fifo same"
+    "settings_fifo_shared same"
 )
 chosen=("$@")
 if ((${#chosen[@]} == 0)); then
