@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace tolvenar {
 
@@ -16,17 +17,31 @@ QString SectionKey(const QString& key) {
     return kSection + u'/' + EncodeSettingText(key);
 }
 
-std::unique_ptr<QSettings> OpenSettings(const QString& applicationName) {
-    const QString& folder = settingsFolderOverride();
+// The settings file of an application name: <folder>/<name>/<name>.conf, the per-user layout
+// Qt uses on Unix. Named outright, so that Qt reads no fallback files beside it.
+QString SettingsFilePath(const QString& applicationName) {
+    QString folder = settingsFolderOverride();
     if (folder.isEmpty()) {
-        // The organisation is the application itself: one store per program file name.
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    }
+    return folder + u'/' + applicationName + u'/' + applicationName + QStringLiteral(".conf");
+}
+
+std::unique_ptr<QSettings> OpenSettings(const QString& applicationName) {
+#ifdef Q_OS_WIN
+    if (settingsFolderOverride().isEmpty()) {
+        // The organisation is the application itself: one registry key per program file name.
         return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                            applicationName, applicationName);
     }
-    // Same layout as the per-user files on Unix: <folder>/<name>/<name>.conf.
-    return std::make_unique<QSettings>(
-        folder + u'/' + applicationName + u'/' + applicationName + QStringLiteral(".conf"),
-        QSettings::IniFormat);
+#endif
+    const QFileInfo file(SettingsFilePath(applicationName));
+    // Only a regular file (or none yet) is a store: opening a named pipe or a device would
+    // block start-up, and a folder cannot be read or written as one.
+    if (file.exists() && !file.isFile()) {
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(file.filePath(), QSettings::IniFormat);
 }
 
 }  // namespace
@@ -41,11 +56,14 @@ QString ExecutableBaseName() {
 }
 
 SettingsStore::SettingsStore(const QString& applicationName)
-    : settings_(OpenSettings(applicationName)) {}
+    : settings_(OpenSettings(applicationName)), location_(SettingsFilePath(applicationName)) {}
 
 SettingsStore::~SettingsStore() = default;
 
 std::optional<QString> SettingsStore::Read(const QString& key) {
+    if (!settings_) {
+        return std::nullopt;
+    }
     const QString stored = settings_->value(SectionKey(key)).toString();
     // A file that does not parse reads as far as it goes; only a store out of reach fails.
     if (settings_->status() == QSettings::AccessError) {
@@ -55,13 +73,16 @@ std::optional<QString> SettingsStore::Read(const QString& key) {
 }
 
 bool SettingsStore::Write(const QString& key, const QString& value) {
+    if (!settings_) {
+        return false;
+    }
     settings_->setValue(SectionKey(key), EncodeSettingText(value));
     settings_->sync();
     return settings_->status() == QSettings::NoError;
 }
 
 QString SettingsStore::Location() const {
-    return settings_->fileName();
+    return settings_ ? settings_->fileName() : location_;
 }
 
 }  // namespace tolvenar

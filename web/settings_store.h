@@ -26,7 +26,7 @@ class SettingsStore {
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     // The decoded value under `key` in section "Settings": empty when absent or unparsable;
-    // nothing when the store cannot be reached.
+    // nothing when the store cannot be reached (its file unreadable, a folder, a pipe).
     std::optional<QString> Read(const QString& key);
     // Stores `value` under `key`, both encoded, and flushes; false when the store refused.
     bool Write(const QString& key, const QString& value);
@@ -34,7 +34,8 @@ class SettingsStore {
     QString Location() const;
 
   private:
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_;  // null when the store's file is not a regular file
+    QString location_;
 };
 
 }  // namespace tolvenar

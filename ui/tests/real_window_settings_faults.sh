@@ -5,8 +5,7 @@
 # unprivileged user), the program starts without a message, answers a reading request, and
 # leaves the file as the case expects (untouched, or holding today's date). A readable date of
 # 2001 asks the update question, which shows that the date planted in the faults is read.
-# Usage: real_window_settings_faults.sh PROGRAM [CASE...]   (all cases but the settings_fifo*
-# ones, which block start-up today, when none is named)
+# Usage: real_window_settings_faults.sh PROGRAM [CASE...]   (every case when none is named)
 # Exits 77 (skipped) when Xvfb, xdotool or setpriv is missing.
 set -euo pipefail
 
@@ -65,12 +64,12 @@ cases=(
     "settings_readonly_config same 65534"
     "settings_old_date today"
     "settings_fifo same"
-    "settings_fifo_shared same"
+    "settings_fifo_shared today"
 )
 chosen=("$@")
 if ((${#chosen[@]} == 0)); then
     for entry in "${cases[@]}"; do
-        [[ $entry == settings_fifo* ]] || chosen+=("${entry%% *}")
+        chosen+=("${entry%% *}")
     done
 fi
 
