@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace tolvenar {
@@ -61,6 +62,8 @@ QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
 
 QWidget* MakeLineEdit(const ControlSpec& spec, QWidget* parent) {
     auto* edit = new QLineEdit(QString::fromUtf8(spec.text), parent);
+    // The boxes have no length limit: Qt's default of 32767 characters would cut a pasted text.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     SetColour(edit, QPalette::Base, spec.background);
     SetColour(edit, QPalette::Text, spec.foreground);
     return edit;

@@ -116,8 +116,8 @@ keys c
 wait_for 100 has_ended "$clipboard_owner" || fail "the copy from the name box did not happen"
 box=$(clipboard_text)
 echo "figure: pasted and copied back in $(($(now_ms) - before)) ms; the box holds ${#box} of $mebibyte characters"
-[[ -n $box && $(head -c ${#box} "$work/name.txt") == "$box" ]] ||
-    fail "the name box holds no prefix of the pasted name (${#box} characters)"
+[[ $(<"$work/name.txt") == "$box" ]] ||
+    fail "the name box does not hold the whole pasted name (${#box} of $mebibyte characters)"
 before=$(now_ms)
 keys End
 request_reading large_name

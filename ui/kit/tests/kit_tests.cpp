@@ -103,6 +103,9 @@ class KitTests : public QObject {
         QPushButton* hidden = controls.get<QPushButton>("cmdHidden");
         QVERIFY(first && second && hidden);
         QCOMPARE(first->parentWidget(), controls.widget("fraBox"));
+        const QString longText(40000, u'A');  // beyond Qt's default limit of 32767
+        first->setText(longText);
+        QCOMPARE(first->text().size(), longText.size());
         QCOMPARE(first->geometry(), QRect(10, 50, 100, 20));
         QVERIFY(controls.widget("fraBox")->font().bold());
         QVERIFY(!first->font().bold());
