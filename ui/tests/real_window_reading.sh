@@ -9,47 +9,12 @@ set -euo pipefail
 
 program=${1:?usage: real_window_reading.sh PROGRAM [SCREENSHOT_FOLDER]}
 shots=${2:-}
-for tool in Xvfb xdotool xclip; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -s $work/program.log ]] && sed 's/^/program: /' "$work/program.log" >&2
-    exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-# Xvfb chooses a free display number and writes it to the descriptor it is given.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=real_window_common.sh
+source "$here/real_window_common.sh"
+need_tools Xvfb xdotool xclip
+start_display
+use_user_folders "$work/user"
 
 # "id width height" of every visible window with the given exact title.
 windows_titled() {

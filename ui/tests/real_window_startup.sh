@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # Starts the real program under its own Xvfb and drives it with xdotool: the input window
 # appears; a second launch says "Application is already running" and ends when the message is
 # closed, leaving the first running; after kill -9 of the first a new launch starts normally;
@@ -7,35 +7,12 @@
 set -u
 program=${1:?path of the built Tolvenar}
 
-work=$(mktemp -d)
-chmod 700 "$work"
-mkdir -p "$work/run" "$work/home" && chmod 700 "$work/run"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
-unset QT_QPA_PLATFORM
-
-display=90
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -noreset -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=":$display"
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill -9 "$pid" 2>/dev/null
-    done
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=real_window_common.sh
+source "$here/real_window_common.sh"
+need_tools Xvfb xdotool
+start_display
+use_user_folders "$work/user"
 
 # Waits up to about 20 s for `count` windows whose title is exactly `title`.
 wait_windows() {
