@@ -17,7 +17,7 @@ rss_runs=5
 doc=$root/docs/performance.md
 
 if [ "${SKIP_BUILD:-0}" != 1 ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVENAR_WERROR=OFF >/dev/null
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVENAR_WERROR=ON >/dev/null
     cmake --build "$build" -j2 --target Tolvenar floor_bare floor_display bench_launcher \
         startup_bench reading_bench engine_bench engine_tests
 fi

@@ -65,9 +65,7 @@ TEST(ProduceReading, NoSignInTheFirstRequestGivesEmptyCaptionAndNoReading) {
 TEST(ProduceReading, SameDayAndMonthGiveTheSameReadingWhateverYearAndNames) {
     ReadingEngine engine;
     const Reading first = *Accepted(engine.ProduceReading(Request(4, 25, 1901))).reading;
-    BirthDetails other = Request(4, 25, 2048);
-    other.FirstName = "Z";
-    other.LastName = "Q";
+    const BirthDetails other{"Z", "", "Q", 4, 25, 2048};
     const Reading second = *Accepted(engine.ProduceReading(other)).reading;
     EXPECT_EQ(first.Sign, second.Sign);
     EXPECT_EQ(first.Profile, second.Profile);
