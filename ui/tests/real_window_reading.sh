@@ -16,29 +16,13 @@ need_tools Xvfb xdotool xclip
 start_display
 use_user_folders "$work/user"
 
-# "id width height" of every visible window with the given exact title.
-windows_titled() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        echo "$id $WIDTH $HEIGHT"
-    done
-}
-# The id of the visible window titled "Tolvenar v1.0" that is $1 pixels wide.
-window_of_width() {
-    windows_titled 'Tolvenar v1\.0' | awk -v w="$1" '$2 == w { print $1; exit }'
-}
-has_window_of_width() { [[ -n $(window_of_width "$1") ]]; }
 no_window_of_width() { [[ -z $(window_of_width "$1") ]]; }
 no_message_box() { [[ -z $(windows_titled 'Tolvenar') ]]; }
-focus() { timeout 10 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"; }
 shoot() {
     [[ -n $shots ]] || return 0
     mkdir -p "$shots"
     import -window "$1" "$shots/$2.png" 2>/dev/null || echo "no screenshot $2" >&2
 }
-
-input_width=497 display_width=760 nag_width=741
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
