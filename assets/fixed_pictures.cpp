@@ -4,15 +4,26 @@
 #include "assets/resources.h"
 
 #include <QImageReader>
+#include <QPixmapCache>
 
 namespace tolvenar {
 
 namespace {
 
+// Every link control asks for its pointer: decode each file once and keep it in the cache.
 QPixmap ReadIconFile(std::string_view relativePath) {
     pictures::EnsureResources();
-    QImageReader reader(pictures::ResourcePath(relativePath), "ico");
-    return QPixmap::fromImage(reader.read());
+    const QString path = pictures::ResourcePath(relativePath);
+    QPixmap picture;
+    if (QPixmapCache::find(path, &picture)) {
+        return picture;
+    }
+    QImageReader reader(path, "ico");
+    picture = QPixmap::fromImage(reader.read());
+    if (!picture.isNull()) {
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
 }
 
 QCursor HandPointerFrom(std::string_view relativePath) {
