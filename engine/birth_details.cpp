@@ -17,29 +17,29 @@ constexpr bool IsThirtyDayMonth(std::int16_t monthIndex) {
 
 std::optional<ValidationFailure> ValidateBirthDetails(const BirthDetails& details) {
     if (details.FirstName.empty()) {
-        return ValidationFailure{"Please Enter Your First Name", FocusTarget::FirstName};
+        return ValidationFailure{"Please Enter Your First Name", InputFocus::FirstName};
     }
     if (details.LastName.empty()) {
-        return ValidationFailure{"Please Enter Your Last Name", FocusTarget::LastName};
+        return ValidationFailure{"Please Enter Your Last Name", InputFocus::LastName};
     }
     if (details.DayIndex == -1) {
-        return ValidationFailure{"Please Specify Your Birth Date", FocusTarget::Day};
+        return ValidationFailure{"Please Specify Your Birth Date", InputFocus::Day};
     }
     if (details.MonthIndex == -1) {
-        return ValidationFailure{"Please Specify Your Birth Month", FocusTarget::Month};
+        return ValidationFailure{"Please Specify Your Birth Month", InputFocus::Month};
     }
     if (details.Year == 0) {
-        return ValidationFailure{"Please Specify Your Birth Year", FocusTarget::Year};
+        return ValidationFailure{"Please Specify Your Birth Year", InputFocus::Year};
     }
     if (details.MonthIndex == kFebruary) {
         // 29 February only exists in a leap year; 30 and 31 never.
         const std::int16_t firstBadDay = IsLeapYear(details.Year) ? kDay30 : kDay29;
         if (details.DayIndex >= firstBadDay && details.DayIndex <= kDay31) {
-            return ValidationFailure{"Please Enter Correct Date Or Month!", FocusTarget::None};
+            return ValidationFailure{"Please Enter Correct Date Or Month!", InputFocus::None};
         }
     }
     if (IsThirtyDayMonth(details.MonthIndex) && details.DayIndex == kDay31) {
-        return ValidationFailure{"Please Enter Correct Date Or Month !", FocusTarget::None};
+        return ValidationFailure{"Please Enter Correct Date Or Month !", InputFocus::None};
     }
     return std::nullopt;
 }

@@ -19,11 +19,12 @@ struct BirthDetails {
     std::int32_t Year = 0;         // 1900..2050, 0 none chosen
 };
 
-enum class FocusTarget { None, FirstName, LastName, Day, Month, Year };
+// The control that takes the keyboard focus after a refusal; None leaves the focus where it is.
+enum class InputFocus { None, FirstName, LastName, Day, Month, Year };
 
 struct ValidationFailure {
     std::string_view Message;
-    FocusTarget focusTarget = FocusTarget::None;
+    InputFocus FocusTarget = InputFocus::None;
 
     friend bool operator==(const ValidationFailure&, const ValidationFailure&) = default;
 };

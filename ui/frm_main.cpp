@@ -99,19 +99,19 @@ constexpr std::array<MenuSpec, 12> kMenus{{
 
 constexpr std::array<const char*, 3> kNameBoxes{"txtFirstName", "txtMiddleName", "txtLastName"};
 
-const char* FocusControlName(FocusTarget target) {
+const char* FocusControlName(InputFocus target) {
     switch (target) {
-        case FocusTarget::FirstName:
+        case InputFocus::FirstName:
             return "txtFirstName";
-        case FocusTarget::LastName:
+        case InputFocus::LastName:
             return "txtLastName";
-        case FocusTarget::Day:
+        case InputFocus::Day:
             return "cboDate";
-        case FocusTarget::Month:
+        case InputFocus::Month:
             return "cboMonth";
-        case FocusTarget::Year:
+        case InputFocus::Year:
             return "cboYear";
-        case FocusTarget::None:
+        case InputFocus::None:
             break;
     }
     return nullptr;
@@ -239,7 +239,7 @@ BirthDetails FrmMain::ReadBirthDetails() const {
     return details;
 }
 
-void FrmMain::FocusControl(FocusTarget target) {
+void FrmMain::FocusControl(InputFocus target) {
     const char* name = FocusControlName(target);
     if (QWidget* control = name ? controls_.widget(QString::fromLatin1(name)) : nullptr) {
         control->setFocus(Qt::OtherFocusReason);

@@ -23,7 +23,7 @@ class FrmMain : public QMainWindow {
     BirthDetails ReadBirthDetails() const;
 
     // Gives the keyboard focus to the control a refused request names; None leaves it.
-    void FocusControl(FocusTarget target);
+    void FocusControl(InputFocus target);
 
     // The window's controls by objectName, and its menu items and bar commands by name.
     const BuiltControls& controls() const { return controls_; }

@@ -108,7 +108,7 @@ void ShowReading(FrmDisplay& display, const Reading& reading) {
 void AnswerReadingRequest(Forms& forms, const ReadingResult& result) {
     if (const auto* refusal = std::get_if<ValidationFailure>(&result)) {
         RunContained([&] { ShowInformation(Text(refusal->Message)); });
-        RunContained([&] { forms.frmMain().FocusControl(refusal->focusTarget); });
+        RunContained([&] { forms.frmMain().FocusControl(refusal->FocusTarget); });
         return;
     }
     const auto& accepted = std::get<AcceptedReading>(result);

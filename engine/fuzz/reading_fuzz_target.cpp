@@ -20,13 +20,13 @@ using fuzz::Require;
 
 // The seven refusals, each with the focus target it goes with.
 constexpr std::array<ValidationFailure, 7> kRefusals = {{
-    {"Please Enter Your First Name", FocusTarget::FirstName},
-    {"Please Enter Your Last Name", FocusTarget::LastName},
-    {"Please Specify Your Birth Date", FocusTarget::Day},
-    {"Please Specify Your Birth Month", FocusTarget::Month},
-    {"Please Specify Your Birth Year", FocusTarget::Year},
-    {"Please Enter Correct Date Or Month!", FocusTarget::None},
-    {"Please Enter Correct Date Or Month !", FocusTarget::None},
+    {"Please Enter Your First Name", InputFocus::FirstName},
+    {"Please Enter Your Last Name", InputFocus::LastName},
+    {"Please Specify Your Birth Date", InputFocus::Day},
+    {"Please Specify Your Birth Month", InputFocus::Month},
+    {"Please Specify Your Birth Year", InputFocus::Year},
+    {"Please Enter Correct Date Or Month!", InputFocus::None},
+    {"Please Enter Correct Date Or Month !", InputFocus::None},
 }};
 
 bool IsThirtyDayMonth(std::int16_t month) {

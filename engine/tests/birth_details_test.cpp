@@ -55,35 +55,35 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ValidationRules,
     ::testing::Values(
         RuleCase{"both names empty: only the first name is reported", Details("", "", -1, -1, 0),
-                 ValidationFailure{"Please Enter Your First Name", FocusTarget::FirstName}},
+                 ValidationFailure{"Please Enter Your First Name", InputFocus::FirstName}},
         RuleCase{"last name empty", Details("ANNA", "", 0, 0, 1900),
-                 ValidationFailure{"Please Enter Your Last Name", FocusTarget::LastName}},
+                 ValidationFailure{"Please Enter Your Last Name", InputFocus::LastName}},
         RuleCase{"day before month", Details("ANNA", "BERG", -1, -1, 0),
-                 ValidationFailure{"Please Specify Your Birth Date", FocusTarget::Day}},
+                 ValidationFailure{"Please Specify Your Birth Date", InputFocus::Day}},
         RuleCase{"no month", Details("ANNA", "BERG", -1, 4, 0),
-                 ValidationFailure{"Please Specify Your Birth Month", FocusTarget::Month}},
+                 ValidationFailure{"Please Specify Your Birth Month", InputFocus::Month}},
         RuleCase{"no year", Details("ANNA", "BERG", 3, 4, 0),
-                 ValidationFailure{"Please Specify Your Birth Year", FocusTarget::Year}},
+                 ValidationFailure{"Please Specify Your Birth Year", InputFocus::Year}},
         RuleCase{"fresh window: 1 January 1900", Details("ANNA", "BERG", 0, 0, 1900), std::nullopt},
         RuleCase{"blank first name passes", Details(" ", "BERG", 0, 0, 1900), std::nullopt},
         RuleCase{"29 February 1900 never existed", Details("A", "B", 1, 28, 1900),
-                 ValidationFailure{kFebruaryMessage, FocusTarget::None}},
+                 ValidationFailure{kFebruaryMessage, InputFocus::None}},
         RuleCase{"29 February 2000", Details("A", "B", 1, 28, 2000), std::nullopt},
         RuleCase{"29 February 2024", Details("A", "B", 1, 28, 2024), std::nullopt},
         RuleCase{"29 February 1901", Details("A", "B", 1, 28, 1901),
-                 ValidationFailure{kFebruaryMessage, FocusTarget::None}},
+                 ValidationFailure{kFebruaryMessage, InputFocus::None}},
         RuleCase{"30 February 2000", Details("A", "B", 1, 29, 2000),
-                 ValidationFailure{kFebruaryMessage, FocusTarget::None}},
+                 ValidationFailure{kFebruaryMessage, InputFocus::None}},
         RuleCase{"31 February 1901", Details("A", "B", 1, 30, 1901),
-                 ValidationFailure{kFebruaryMessage, FocusTarget::None}},
+                 ValidationFailure{kFebruaryMessage, InputFocus::None}},
         RuleCase{"31 April", Details("A", "B", 3, 30, 1990),
-                 ValidationFailure{kThirtyDayMessage, FocusTarget::None}},
+                 ValidationFailure{kThirtyDayMessage, InputFocus::None}},
         RuleCase{"31 June", Details("A", "B", 5, 30, 1990),
-                 ValidationFailure{kThirtyDayMessage, FocusTarget::None}},
+                 ValidationFailure{kThirtyDayMessage, InputFocus::None}},
         RuleCase{"31 September", Details("A", "B", 8, 30, 1990),
-                 ValidationFailure{kThirtyDayMessage, FocusTarget::None}},
+                 ValidationFailure{kThirtyDayMessage, InputFocus::None}},
         RuleCase{"31 November", Details("A", "B", 10, 30, 1990),
-                 ValidationFailure{kThirtyDayMessage, FocusTarget::None}},
+                 ValidationFailure{kThirtyDayMessage, InputFocus::None}},
         RuleCase{"30 April", Details("A", "B", 3, 29, 1990), std::nullopt},
         RuleCase{"31 March", Details("A", "B", 2, 30, 1990), std::nullopt}),
     CaseName);
@@ -112,7 +112,7 @@ TEST(ValidationRules, EveryListDateAgreesWithTheCalendar) {
                 }
                 ASSERT_TRUE(result.has_value()) << year << "-" << month + 1 << "-" << day + 1;
                 EXPECT_EQ(result->Message, month == 1 ? kFebruaryMessage : kThirtyDayMessage);
-                EXPECT_EQ(result->focusTarget, FocusTarget::None);
+                EXPECT_EQ(result->FocusTarget, InputFocus::None);
             }
         }
     }

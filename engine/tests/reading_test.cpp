@@ -38,7 +38,7 @@ TEST(ProduceReading, RefusalCarriesTheFailureAndKeepsTheSign) {
     noFirstName.FirstName.clear();
     const ReadingResult refused = engine.ProduceReading(noFirstName);
     ASSERT_TRUE(std::holds_alternative<ValidationFailure>(refused));
-    EXPECT_EQ(std::get<ValidationFailure>(refused).focusTarget, FocusTarget::FirstName);
+    EXPECT_EQ(std::get<ValidationFailure>(refused).FocusTarget, InputFocus::FirstName);
     EXPECT_EQ(engine.strSunSign(), "Leo");
 }
 

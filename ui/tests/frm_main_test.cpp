@@ -341,19 +341,19 @@ class FrmMainTest : public QObject {
     void focusGoesWhereARefusalSays() {
         main_->show();
         QVERIFY(QTest::qWaitForWindowActive(main_));
-        const std::array<std::pair<FocusTarget, const char*>, 5> rows{{
-            {FocusTarget::FirstName, "txtFirstName"},
-            {FocusTarget::LastName, "txtLastName"},
-            {FocusTarget::Day, "cboDate"},
-            {FocusTarget::Month, "cboMonth"},
-            {FocusTarget::Year, "cboYear"},
+        const std::array<std::pair<InputFocus, const char*>, 5> rows{{
+            {InputFocus::FirstName, "txtFirstName"},
+            {InputFocus::LastName, "txtLastName"},
+            {InputFocus::Day, "cboDate"},
+            {InputFocus::Month, "cboMonth"},
+            {InputFocus::Year, "cboYear"},
         }};
         for (const auto& [target, name] : rows) {
             main_->controls().widget(QStringLiteral("cmdNext"))->setFocus();
             main_->FocusControl(target);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
         }
-        main_->FocusControl(FocusTarget::None);
+        main_->FocusControl(InputFocus::None);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cboYear"));
     }
 
