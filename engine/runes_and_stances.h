@@ -16,7 +16,8 @@ struct RuneProfile {
     std::string_view About;
     std::string_view Color;
     std::string_view God;
-    PictureRef Picture;  // entry in the stone list (sign rune) or planet-stone list (planet rune)
+    PictureRef
+        PictureKey;  // entry in the stone list (sign rune) or planet-stone list (planet rune)
 };
 
 struct PlanetRune {
@@ -28,8 +29,8 @@ struct StanceProfile {
     std::string_view YogaKeywords;
     std::string_view BodyPosition;
     std::string_view HandPosition;
-    PictureRef BodyPicture;  // entries in the posture image list
-    PictureRef HandPicture;
+    PictureRef BodyPictureKey;  // entries in the posture image list
+    PictureRef HandPictureKey;
 };
 
 const RuneProfile& GetSignRune(SunSign sign);

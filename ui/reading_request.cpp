@@ -67,8 +67,8 @@ void ShowReading(FrmDisplay& display, const Reading& reading) {
         field.caption("lblYogaKeywords", stance->YogaKeywords);
         field.text("txtBodyPosition", stance->BodyPosition);
         field.text("txtHandPosition", stance->HandPosition);
-        field.picture("picM", IMGYoga, stance->BodyPicture);
-        field.picture("picH", IMGYoga, stance->HandPicture);
+        field.picture("picM", IMGYoga, stance->BodyPictureKey);
+        field.picture("picH", IMGYoga, stance->HandPictureKey);
     }
     if (const RuneProfile* rune = reading.Rune) {
         field.caption("lblRuneStone", rune->Name);
@@ -77,12 +77,12 @@ void ShowReading(FrmDisplay& display, const Reading& reading) {
         field.text("txtAboutRuneStone", rune->About);
         field.caption("lblFavorableColor", rune->Color);
         field.caption("lblNordicGod", rune->God);
-        field.picture("picStone", IMGStone, rune->Picture, rune->Name);
+        field.picture("picStone", IMGStone, rune->PictureKey, rune->Name);
     }
     field.caption("lblAssociateFavorablePlanet", reading.FavorablePlanet);
     if (const RuneProfile* planetRune = reading.PlanetRune) {
         field.caption("lblAssociateStone", planetRune->Name);
-        field.picture("picStonewithplanet", IMGAssociateStone, planetRune->Picture,
+        field.picture("picStonewithplanet", IMGAssociateStone, planetRune->PictureKey,
                       planetRune->Name);
         field.caption("lblAssociateAlternativeName", planetRune->AlternativeName);
         field.caption("lblAssociateKeywords", planetRune->Keywords);
@@ -101,7 +101,7 @@ void ShowReading(FrmDisplay& display, const Reading& reading) {
         field.caption("lblSunSignFamousPerson", profile->FamousPerson);
         field.text("txtSunSignPositiveTraits", profile->PositiveTraits);
         field.text("txtSunSignNegativeTraits", profile->NegativeTraits);
-        field.picture("picSunSign", IMGSunsignList, profile->Picture, DisplayName(reading.Sign));
+        field.picture("picSunSign", IMGSunsignList, profile->PictureKey, DisplayName(reading.Sign));
     }
 }
 

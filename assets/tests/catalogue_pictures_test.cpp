@@ -19,11 +19,11 @@ struct NamedPicture {
 
 std::vector<NamedPicture> PicturesOf(SunSign sign) {
     return {
-        {"SignProfile.Picture", &IMGSunsignList, GetSignProfile(sign).Picture},
-        {"sign rune Picture", &IMGStone, GetSignRune(sign).Picture},
-        {"planet rune Picture", &IMGAssociateStone, GetPlanetRune(sign).Rune.Picture},
-        {"BodyPicture", &IMGYoga, GetStance(sign).BodyPicture},
-        {"HandPicture", &IMGYoga, GetStance(sign).HandPicture},
+        {"SignProfile.PictureKey", &IMGSunsignList, GetSignProfile(sign).PictureKey},
+        {"sign rune Picture", &IMGStone, GetSignRune(sign).PictureKey},
+        {"planet rune Picture", &IMGAssociateStone, GetPlanetRune(sign).Rune.PictureKey},
+        {"BodyPictureKey", &IMGYoga, GetStance(sign).BodyPictureKey},
+        {"HandPictureKey", &IMGYoga, GetStance(sign).HandPictureKey},
     };
 }
 
@@ -41,10 +41,10 @@ TEST(CataloguePictures, EveryKeyIsTheEntryItNames) {
 TEST(CataloguePictures, SignPictureIsTheSignsPositionAndStancesPairBodyWithHands) {
     for (SunSign sign : kAllSigns) {
         SCOPED_TRACE(std::string(DisplayName(sign)));
-        EXPECT_EQ(GetSignProfile(sign).Picture.Entry, SignOrder(sign) + 1);
-        EXPECT_TRUE(GetStance(sign).BodyPicture.Key.ends_with("_m.jpg"));
-        EXPECT_TRUE(GetStance(sign).HandPicture.Key.ends_with("_h.jpg"));
-        EXPECT_NE(GetPlanetRune(sign).Rune.Picture.Key, "blank.jpg");
+        EXPECT_EQ(GetSignProfile(sign).PictureKey.Entry, SignOrder(sign) + 1);
+        EXPECT_TRUE(GetStance(sign).BodyPictureKey.Key.ends_with("_m.jpg"));
+        EXPECT_TRUE(GetStance(sign).HandPictureKey.Key.ends_with("_h.jpg"));
+        EXPECT_NE(GetPlanetRune(sign).Rune.PictureKey.Key, "blank.jpg");
     }
 }
 

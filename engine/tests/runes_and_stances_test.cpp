@@ -36,7 +36,7 @@ std::vector<std::pair<std::string, std::string_view>> TextsOf(SunSign sign) {
             {"rune About", rune.About},
             {"rune Color", rune.Color},
             {"rune God", rune.God},
-            {"rune picture", rune.Picture.Key},
+            {"rune picture", rune.PictureKey.Key},
             {"FavorablePlanet", planet.FavorablePlanet},
             {"planet rune Name", planet.Rune.Name},
             {"planet rune Keywords", planet.Rune.Keywords},
@@ -44,12 +44,12 @@ std::vector<std::pair<std::string, std::string_view>> TextsOf(SunSign sign) {
             {"planet rune About", planet.Rune.About},
             {"planet rune Color", planet.Rune.Color},
             {"planet rune God", planet.Rune.God},
-            {"planet rune picture", planet.Rune.Picture.Key},
+            {"planet rune picture", planet.Rune.PictureKey.Key},
             {"YogaKeywords", stance.YogaKeywords},
             {"BodyPosition", stance.BodyPosition},
             {"HandPosition", stance.HandPosition},
-            {"body picture", stance.BodyPicture.Key},
-            {"hand picture", stance.HandPicture.Key}};
+            {"body picture", stance.BodyPictureKey.Key},
+            {"hand picture", stance.HandPictureKey.Key}};
 }
 
 TEST(RuneCatalogue, EverySignHasEveryFieldFilled) {
@@ -58,10 +58,10 @@ TEST(RuneCatalogue, EverySignHasEveryFieldFilled) {
         for (const auto& [field, text] : TextsOf(sign)) {
             EXPECT_FALSE(text.empty()) << field;
         }
-        EXPECT_GT(GetSignRune(sign).Picture.Entry, 0);
-        EXPECT_GT(GetPlanetRune(sign).Rune.Picture.Entry, 0);
-        EXPECT_GT(GetStance(sign).BodyPicture.Entry, 0);
-        EXPECT_GT(GetStance(sign).HandPicture.Entry, 0);
+        EXPECT_GT(GetSignRune(sign).PictureKey.Entry, 0);
+        EXPECT_GT(GetPlanetRune(sign).Rune.PictureKey.Entry, 0);
+        EXPECT_GT(GetStance(sign).BodyPictureKey.Entry, 0);
+        EXPECT_GT(GetStance(sign).HandPictureKey.Entry, 0);
     }
 }
 
@@ -124,8 +124,8 @@ TEST(SignRune, ShortFieldsAndPictureMatchTheCatalogue) {
         EXPECT_EQ(rune.AlternativeName, row.AlternativeName);
         EXPECT_EQ(rune.Color, row.Color);
         EXPECT_EQ(rune.God, row.God);
-        EXPECT_EQ(rune.Picture.Key, row.PictureKey);
-        EXPECT_EQ(rune.Picture.Entry, row.PictureEntry);
+        EXPECT_EQ(rune.PictureKey.Key, row.PictureKey);
+        EXPECT_EQ(rune.PictureKey.Entry, row.PictureEntry);
     }
 }
 
@@ -196,8 +196,8 @@ TEST(PlanetRune, PlanetAndRuneOfEverySignMatchTheCatalogue) {
         EXPECT_EQ(planet.Rune.AlternativeName, fields->second.AlternativeName);
         EXPECT_EQ(planet.Rune.Keywords, fields->second.Keywords);
         EXPECT_EQ(planet.Rune.God, fields->second.God);
-        EXPECT_EQ(planet.Rune.Picture.Key, fields->second.PictureKey);
-        EXPECT_EQ(planet.Rune.Picture.Entry, fields->second.PictureEntry);
+        EXPECT_EQ(planet.Rune.PictureKey.Key, fields->second.PictureKey);
+        EXPECT_EQ(planet.Rune.PictureKey.Entry, fields->second.PictureEntry);
     }
 }
 
@@ -235,7 +235,7 @@ TEST(PlanetRune, AnsuzColorFollowsThePlanet) {
 
 TEST(PlanetRune, BlankStoneIsNeverSelected) {
     for (SunSign sign : kAllSigns) {
-        const PictureRef& picture = GetPlanetRune(sign).Rune.Picture;
+        const PictureRef& picture = GetPlanetRune(sign).Rune.PictureKey;
         EXPECT_NE(picture.Key, "blank.jpg") << DisplayName(sign);
         EXPECT_NE(picture.Entry, 2) << DisplayName(sign);
     }
@@ -300,10 +300,10 @@ TEST(Stance, KeywordsVerbatimInstructionsAndPicturesMatchTheCatalogue) {
         if (!row.HandPosition.empty()) {
             EXPECT_EQ(stance.HandPosition, row.HandPosition);
         }
-        EXPECT_EQ(stance.BodyPicture.Key, row.BodyKey);
-        EXPECT_EQ(stance.BodyPicture.Entry, row.BodyEntry);
-        EXPECT_EQ(stance.HandPicture.Key, row.HandKey);
-        EXPECT_EQ(stance.HandPicture.Entry, row.HandEntry);
+        EXPECT_EQ(stance.BodyPictureKey.Key, row.BodyKey);
+        EXPECT_EQ(stance.BodyPictureKey.Entry, row.BodyEntry);
+        EXPECT_EQ(stance.HandPictureKey.Key, row.HandKey);
+        EXPECT_EQ(stance.HandPictureKey.Entry, row.HandEntry);
     }
 }
 
@@ -322,10 +322,10 @@ TEST(Stance, GeminiAndScorpioShareTheEihwazStanceButNotTheirRunes) {
     EXPECT_EQ(gemini.YogaKeywords, scorpio.YogaKeywords);
     EXPECT_EQ(gemini.BodyPosition, scorpio.BodyPosition);
     EXPECT_EQ(gemini.HandPosition, scorpio.HandPosition);
-    EXPECT_EQ(gemini.BodyPicture.Key, scorpio.BodyPicture.Key);
-    EXPECT_EQ(gemini.BodyPicture.Entry, scorpio.BodyPicture.Entry);
-    EXPECT_EQ(gemini.HandPicture.Key, scorpio.HandPicture.Key);
-    EXPECT_EQ(gemini.HandPicture.Entry, scorpio.HandPicture.Entry);
+    EXPECT_EQ(gemini.BodyPictureKey.Key, scorpio.BodyPictureKey.Key);
+    EXPECT_EQ(gemini.BodyPictureKey.Entry, scorpio.BodyPictureKey.Entry);
+    EXPECT_EQ(gemini.HandPictureKey.Key, scorpio.HandPictureKey.Key);
+    EXPECT_EQ(gemini.HandPictureKey.Entry, scorpio.HandPictureKey.Entry);
 
     EXPECT_EQ(GetSignRune(SunSign::Gemini).Name, "Ehwaz");
     EXPECT_EQ(GetSignRune(SunSign::Scorpio).Name, "Eihwaz");
@@ -335,7 +335,7 @@ TEST(Stance, GeminiAndScorpioShareTheEihwazStanceButNotTheirRunes) {
     // No other pair of signs shares a posture drawing.
     std::map<std::string_view, int> signsByBodyKey;
     for (SunSign sign : kAllSigns) {
-        ++signsByBodyKey[GetStance(sign).BodyPicture.Key];
+        ++signsByBodyKey[GetStance(sign).BodyPictureKey.Key];
     }
     for (const auto& [key, count] : signsByBodyKey) {
         EXPECT_EQ(count, key == "eihwaz_m.jpg" ? 2 : 1) << key;
@@ -345,19 +345,19 @@ TEST(Stance, GeminiAndScorpioShareTheEihwazStanceButNotTheirRunes) {
 TEST(Stance, LeoUsesTheJeraPostureAndRaidhoPosturesAreKeyedRaido) {
     EXPECT_EQ(GetSignRune(SunSign::Leo).Name, "Wunjo");
     EXPECT_EQ(GetPlanetRune(SunSign::Leo).Rune.Name, "Jera");
-    EXPECT_EQ(GetStance(SunSign::Leo).BodyPicture.Key, "jera_m.jpg");
-    EXPECT_EQ(GetStance(SunSign::Leo).HandPicture.Key, "jera_h.jpg");
+    EXPECT_EQ(GetStance(SunSign::Leo).BodyPictureKey.Key, "jera_m.jpg");
+    EXPECT_EQ(GetStance(SunSign::Leo).HandPictureKey.Key, "jera_h.jpg");
 
-    EXPECT_EQ(GetSignRune(SunSign::Sagittarius).Picture.Key, "raidho.jpg");
-    EXPECT_EQ(GetStance(SunSign::Sagittarius).BodyPicture.Key, "raido_m.jpg");
-    EXPECT_EQ(GetStance(SunSign::Sagittarius).HandPicture.Key, "raido_h.jpg");
+    EXPECT_EQ(GetSignRune(SunSign::Sagittarius).PictureKey.Key, "raidho.jpg");
+    EXPECT_EQ(GetStance(SunSign::Sagittarius).BodyPictureKey.Key, "raido_m.jpg");
+    EXPECT_EQ(GetStance(SunSign::Sagittarius).HandPictureKey.Key, "raido_h.jpg");
 }
 
 TEST(Stance, BodyPictureIsAWholeFigureAndHandPictureTheSameRunesHands) {
     for (SunSign sign : kAllSigns) {
         SCOPED_TRACE(DisplayName(sign));
-        const std::string_view body = GetStance(sign).BodyPicture.Key;
-        const std::string_view hand = GetStance(sign).HandPicture.Key;
+        const std::string_view body = GetStance(sign).BodyPictureKey.Key;
+        const std::string_view hand = GetStance(sign).HandPictureKey.Key;
         ASSERT_TRUE(EndsWith(body, "_m.jpg")) << body;
         ASSERT_TRUE(EndsWith(hand, "_h.jpg")) << hand;
         EXPECT_EQ(body.substr(0, body.size() - 6), hand.substr(0, hand.size() - 6));
@@ -382,10 +382,10 @@ void ExpectEntriesFollowKeyOrder(const std::vector<PictureRef>& pictures,
 TEST(Pictures, EntryNumbersAreAlphabeticalRanksInTheirImageLists) {
     std::vector<PictureRef> stones, planetStones, postures;
     for (SunSign sign : kAllSigns) {
-        stones.push_back(GetSignRune(sign).Picture);
-        planetStones.push_back(GetPlanetRune(sign).Rune.Picture);
-        postures.push_back(GetStance(sign).BodyPicture);
-        postures.push_back(GetStance(sign).HandPicture);
+        stones.push_back(GetSignRune(sign).PictureKey);
+        planetStones.push_back(GetPlanetRune(sign).Rune.PictureKey);
+        postures.push_back(GetStance(sign).BodyPictureKey);
+        postures.push_back(GetStance(sign).HandPictureKey);
     }
     {
         SCOPED_TRACE("stone list");

@@ -61,7 +61,7 @@ TEST(SignProfiles, EverySignHasAProfileWithNoEmptyField) {
         for (std::string_view field :
              {profile.Element, profile.Number, profile.Color, profile.Day, profile.Compatibility,
               profile.BirthStone, profile.Quality, profile.FamousPerson, profile.PositiveTraits,
-              profile.NegativeTraits, profile.Picture.Key}) {
+              profile.NegativeTraits, profile.PictureKey.Key}) {
             EXPECT_FALSE(field.empty());
         }
     }
@@ -126,8 +126,8 @@ TEST_P(SignProfileShortFields, MatchTheCatalogueVerbatim) {
     EXPECT_EQ(profile.Compatibility, expected.Compatibility);
     EXPECT_EQ(profile.BirthStone, expected.BirthStone);
     EXPECT_EQ(profile.Quality, expected.Quality);
-    EXPECT_EQ(profile.Picture.Key, expected.PictureKey);
-    EXPECT_EQ(profile.Picture.Entry, expected.PictureEntry);
+    EXPECT_EQ(profile.PictureKey.Key, expected.PictureKey);
+    EXPECT_EQ(profile.PictureKey.Entry, expected.PictureEntry);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, SignProfileShortFields, ::testing::ValuesIn(kShortFields),
@@ -142,8 +142,8 @@ TEST(SignProfiles, PictureOfSignNIsEntryNKeyedByTheLowerCaseSignName) {
         std::transform(key.begin(), key.end(), key.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         key += ".jpg";
-        EXPECT_EQ(GetSignProfile(sign).Picture.Entry, SignOrder(sign) + 1);
-        EXPECT_EQ(GetSignProfile(sign).Picture.Key, key);
+        EXPECT_EQ(GetSignProfile(sign).PictureKey.Entry, SignOrder(sign) + 1);
+        EXPECT_EQ(GetSignProfile(sign).PictureKey.Key, key);
     }
 }
 

@@ -78,7 +78,7 @@ std::string RuneJson(const RuneProfile& rune, const std::string& indent) {
         .text("About", rune.About)
         .text("Color", rune.Color)
         .text("God", rune.God)
-        .picture("Picture", rune.Picture)
+        .picture("PictureKey", rune.PictureKey)
         .str();
 }
 
@@ -99,7 +99,7 @@ std::string ReadingJson(const Reading& reading, const std::string& indent) {
                               .text("FamousPerson", p.FamousPerson)
                               .text("PositiveTraits", p.PositiveTraits)
                               .text("NegativeTraits", p.NegativeTraits)
-                              .picture("Picture", p.Picture)
+                              .picture("PictureKey", p.PictureKey)
                               .str())
         .field("Rune", RuneJson(*reading.Rune, inner))
         .text("FavorablePlanet", reading.FavorablePlanet)
@@ -108,8 +108,8 @@ std::string ReadingJson(const Reading& reading, const std::string& indent) {
                              .text("YogaKeywords", s.YogaKeywords)
                              .text("BodyPosition", s.BodyPosition)
                              .text("HandPosition", s.HandPosition)
-                             .picture("BodyPicture", s.BodyPicture)
-                             .picture("HandPicture", s.HandPicture)
+                             .picture("BodyPictureKey", s.BodyPictureKey)
+                             .picture("HandPictureKey", s.HandPictureKey)
                              .str())
         .str();
 }

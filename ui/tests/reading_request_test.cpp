@@ -160,11 +160,11 @@ void ReadingRequestTest::picturesAreTheCatalogueEntries() {
         const QMap<QString, QVariant> fields = ReadingFor(run, month, day);
         const Reading reading = BuildReading(sign);
         const std::tuple<const char*, const ImageList*, int> pictures[] = {
-            {"picSunSign", &IMGSunsignList, reading.Profile->Picture.Entry},
-            {"picStone", &IMGStone, reading.Rune->Picture.Entry},
-            {"picStonewithplanet", &IMGAssociateStone, reading.PlanetRune->Picture.Entry},
-            {"picM", &IMGYoga, reading.Stance->BodyPicture.Entry},
-            {"picH", &IMGYoga, reading.Stance->HandPicture.Entry},
+            {"picSunSign", &IMGSunsignList, reading.Profile->PictureKey.Entry},
+            {"picStone", &IMGStone, reading.Rune->PictureKey.Entry},
+            {"picStonewithplanet", &IMGAssociateStone, reading.PlanetRune->PictureKey.Entry},
+            {"picM", &IMGYoga, reading.Stance->BodyPictureKey.Entry},
+            {"picH", &IMGYoga, reading.Stance->HandPictureKey.Entry},
         };
         for (const auto& [box, list, entry] : pictures) {
             const QImage picture = list->picture(entry).toImage();
