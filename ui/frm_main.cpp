@@ -2,7 +2,6 @@
 
 #include "ui/forms.h"
 #include "ui/frm_about.h"
-#include "ui/frm_display.h"  // forms.h keeps QPointers to these windows
 #include "ui/kit/click_handler.h"
 #include "ui/kit/menu_table.h"
 #include "ui/kit/message_boxes.h"

@@ -2,7 +2,6 @@
 
 #include "ui/cobrand.h"
 #include "ui/forms.h"
-#include "ui/frm_display.h"  // forms.h keeps QPointers to these windows
 #include "ui/frm_main.h"
 #include "ui/instance_guard.h"
 #include "ui/kit/message_boxes.h"
