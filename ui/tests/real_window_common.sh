@@ -13,6 +13,8 @@ pids=()
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do
+        # Some helpers (the accessibility bus launcher) start children of their own.
+        pkill -9 -P "$pid" 2>/dev/null || true
         kill -9 "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -143,4 +145,18 @@ kill_program() {
     kill -9 "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
     wait_for 100 has_ended "$1" || fail "process $1 did not end after kill -9"
+}
+
+# On the input window $1: "ada" and "lovelace" typed into the first and last name boxes (lower
+# case is taken as upper case) and day 20 picked, the month staying at January.
+enter_ada_lovelace_20_january() {
+    focus "$1"
+    xdotool type --delay 30 ada
+    xdotool key Tab Tab
+    xdotool type --delay 30 lovelace
+    xdotool key Tab Tab
+    local day
+    for ((day = 1; day < 20; day++)); do
+        xdotool key Down
+    done
 }

@@ -30,15 +30,7 @@ pids+=("$program_pid")
 wait_for 200 has_window_of_width "$input_width" || fail "the input window did not appear"
 main=$(window_of_width "$input_width")
 
-# Names typed into the name boxes (lower case is taken as upper case), 20 January picked.
-focus "$main"
-xdotool type --delay 30 ada
-xdotool key Tab Tab
-xdotool type --delay 30 lovelace
-xdotool key Tab Tab
-for ((day = 1; day < 20; day++)); do
-    xdotool key Down
-done
+enter_ada_lovelace_20_january "$main"
 
 # Another program owns the clipboard just before the request.
 printf 'owned by another program' | xclip -selection clipboard -quiet -i >/dev/null 2>&1 &
