@@ -1,6 +1,7 @@
 #include "ui/application_setup.h"
 
 #include "assets/fixed_pictures.h"
+#include "ui/kit/fonts.h"
 #include "ui/kit/hand_cursor.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@
 namespace tolvenar {
 
 void SetUpApplication() {
+    // Controls measure their text as they are created, before their own font is set; with the
+    // windows' font as the default, no other face is ever loaded for that.
+    QApplication::setFont(MapFont(FontSpec{}));
     QApplication::setWindowIcon(WindowIcon());
     SetHandCursorFactory([](LinkCursor kind) {
         return kind == LinkCursor::HandMonochrome ? HandPointerMono() : HandPointerColour();

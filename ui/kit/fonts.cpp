@@ -1,7 +1,9 @@
 #include "ui/kit/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
+#include <array>
 #include <cmath>
 
 namespace tolvenar {
@@ -32,11 +34,32 @@ QStringList Families(FontFace face) {
     return {};
 }
 
+// The first installed family of a face, or its first choice when none is installed. A font
+// naming several families makes Qt ask fontconfig for a sorted fallback list on every new
+// size and weight; one family defers that search to a glyph the face lacks.
+// (The installed list is read rather than asking hasFamily, which runs fontconfig's alias
+// substitution for each name.)
+QString InstalledFamily(FontFace face, const QStringList& installed) {
+    const QStringList families = Families(face);
+    for (const QString& family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            return family;
+        }
+    }
+    return families.value(0);
+}
+
 }  // namespace
 
 QFont MapFont(const FontSpec& spec) {
+    // Resolved once per run: the installed fonts do not change under a running program.
+    static const std::array<QString, 2> resolved = [] {
+        const QStringList installed = QFontDatabase::families();
+        return std::array<QString, 2>{InstalledFamily(FontFace::Verdana, installed),
+                                      InstalledFamily(FontFace::MsSansSerif, installed)};
+    }();
     QFont font;
-    font.setFamilies(Families(spec.face));
+    font.setFamily(resolved.at(static_cast<std::size_t>(spec.face)));
     font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
     font.setBold(spec.bold);
     font.setUnderline(spec.underline);

@@ -1,11 +1,14 @@
 // The window kit: twips, captions, layout tables, menu tables and window chrome.
 #include "ui/kit/captions.h"
 #include "ui/kit/control_table.h"
+#include "ui/kit/fonts.h"
 #include "ui/kit/menu_table.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_chrome.h"
 
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -34,6 +37,28 @@ class KitTests : public QObject {
         QFETCH(int, twips);
         QFETCH(int, pixels);
         QCOMPARE(TwipsToPixels(twips), pixels);
+    }
+
+    // Each face names exactly one family, an installed one where any candidate is installed: a
+    // list of families costs a fontconfig fallback search per size and weight.
+    void mappedFontsNameOneInstalledFamily_data() {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Verdana") << int(FontFace::Verdana) << false;
+        QTest::newRow("Verdana bold") << int(FontFace::Verdana) << true;
+        QTest::newRow("MS Sans Serif") << int(FontFace::MsSansSerif) << false;
+    }
+    void mappedFontsNameOneInstalledFamily() {
+        QFETCH(int, face);
+        QFETCH(bool, bold);
+        const QFont font = MapFont(FontSpec{FontFace(face), 9.75, bold, true});
+        QCOMPARE(font.families().size(), 1);
+        QVERIFY2(QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive),
+                 qPrintable(font.family()));
+        QCOMPARE(QFontInfo(font).family(), font.family());
+        QCOMPARE(font.pixelSize(), 13);
+        QCOMPARE(font.bold(), bold);
+        QVERIFY(font.underline());
     }
 
     void labelTextDoublesAndAccelerators_data() {
