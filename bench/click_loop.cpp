@@ -8,6 +8,17 @@
 
 #include <memory>
 
+// Under callgrind each click-to-painted span is written out as a part of its own, so its
+// instructions can be counted apart from start-up; outside valgrind the requests do nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TOLVENAR_SPAN_BEGIN() CALLGRIND_ZERO_STATS
+#define TOLVENAR_SPAN_END(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define TOLVENAR_SPAN_BEGIN() ((void)0)
+#define TOLVENAR_SPAN_END(name) ((void)(name))
+#endif
+
 namespace tolvenar::bench {
 
 namespace {
@@ -20,11 +31,13 @@ class ClickLoop : public std::enable_shared_from_this<ClickLoop> {
         auto self = shared_from_this();
         new FirstPaint(steps_.isDisplay, [self] { self->displayPainted(); });
         clickedAt_ = NowMicroseconds();
+        TOLVENAR_SPAN_BEGIN();
         steps_.click();
     }
 
   private:
     void displayPainted() {
+        TOLVENAR_SPAN_END(done_ == 0 ? "first click to painted" : "click to painted");
         Report(done_ == 0 ? "first_click_to_painted_us" : "click_to_painted_us",
                NowMicroseconds() - clickedAt_);
         if (++done_ >= repeat_) {

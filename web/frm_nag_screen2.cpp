@@ -154,7 +154,20 @@ QString SupportMessage(int number) {
 FrmNagScreen2::FrmNagScreen2(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     ApplyWindowSpec(this, this, kWindow, WindowRole::TopLevel);
+    frmNagScreen2_Load();
+}
 
+bool FrmNagScreen2::event(QEvent* event) {
+    // A reading loads this window hidden, and most users never see it before they leave: its
+    // controls are made when it is first polished (shown, or asked with ensurePolished).
+    if (event->type() == QEvent::Polish && !built_) {
+        built_ = true;
+        BuildForm();
+    }
+    return QWidget::event(event);
+}
+
+void FrmNagScreen2::BuildForm() {
     BuiltControls controls;
     BuildControls(this, kWindow.font, kControls, controls);
     // The texts that name the community site carry "%1" for its host.
@@ -170,6 +183,7 @@ FrmNagScreen2::FrmNagScreen2(QWidget* parent) : QWidget(parent) {
             SetCaption(widget, WithHost(text));
         }
     }
+    SetCaption(controls.widget(QStringLiteral("Label2")), SupportMessage(supportMessage_));
     for (const char* name : {"Label1", "lblGoToHome"}) {
         NarrowToFit(controls.get<QLabel>(QString::fromLatin1(name)));
     }
@@ -195,14 +209,12 @@ FrmNagScreen2::FrmNagScreen2(QWidget* parent) : QWidget(parent) {
             [] { EndProgram(); });
     connect(controls.get<QPushButton>(QStringLiteral("Check1")), &QPushButton::toggled, this,
             &FrmNagScreen2::Check1_Toggled);
-
-    frmNagScreen2_Load();
 }
 
 void FrmNagScreen2::frmNagScreen2_Load() {
+    // The message is drawn now, at load, and kept for every later showing.
     SeedRandomFromClock();
-    const int number = static_cast<int>(NextRandom() * static_cast<float>(kSupportMessageCount));
-    SetCaption(findChild<QWidget*>(QStringLiteral("Label2")), SupportMessage(number));
+    supportMessage_ = static_cast<int>(NextRandom() * static_cast<float>(kSupportMessageCount));
     // Kept above the other windows, as the topmost window of the platform.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     CentreOnScreen(this);

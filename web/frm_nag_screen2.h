@@ -20,6 +20,7 @@ class FrmNagScreen2 : public QWidget {
     explicit FrmNagScreen2(QWidget* parent = nullptr);
 
   protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +32,7 @@ class FrmNagScreen2 : public QWidget {
     };
 
     void frmNagScreen2_Load();
+    void BuildForm();
     void cmdSubmit_Click();
     void Check1_Toggled(bool ticked);
 
@@ -40,6 +42,8 @@ class FrmNagScreen2 : public QWidget {
     PlaceholderBox boxes_[5] = {};
     QWidget* txtEmail_ = nullptr;
     QWidget* txtFriendEmail_ = nullptr;
+    int supportMessage_ = 0;
+    bool built_ = false;
     bool centred_ = false;
 };
 

@@ -41,7 +41,11 @@ void CentreOnScreen(QWidget* window) {
     if (!screen) {
         return;
     }
-    window->adjustSize();
+    // A window laid out around its client area (menu bar and client) learns its size from the
+    // layout; a window that is its own client already has its fixed size.
+    if (window->layout()) {
+        window->adjustSize();
+    }
     const QRect available = screen->availableGeometry();
     const QSize frame = window->frameGeometry().size();
     window->move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));

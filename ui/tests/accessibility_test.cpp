@@ -42,6 +42,7 @@ QList<QWidget*> NamedParts(QWidget* window) {
 }
 
 void CheckEveryPartNamed(QWidget* window) {
+    window->ensurePolished();  // a window loaded hidden makes its controls when polished
     const QList<QWidget*> parts = NamedParts(window);
     QVERIFY(!parts.isEmpty());
     for (QWidget* widget : parts) {
@@ -91,6 +92,7 @@ QUrl OpenWithEnter(UrlCatcher& urls, QWidget* link) {
 struct FreshNagScreen {
     FreshNagScreen() : window(new FrmNagScreen2()) {
         SetProcessEnd([] {});
+        window->ensurePolished();  // makes the controls, as showing would
     }
     ~FreshNagScreen() {
         delete window.data();

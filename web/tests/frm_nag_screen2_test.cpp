@@ -35,6 +35,7 @@ class Fixture {
         SetRandomSource([random] { return random; });
         SetProcessEnd([this] { ++processEnds; });
         window = new FrmNagScreen2();
+        window->ensurePolished();  // makes the controls, as showing would
     }
     ~Fixture() {
         delete window.data();
@@ -255,6 +256,24 @@ class FrmNagScreen2Test : public QObject {
         f.window->hide();
         f.window->show();
         QCOMPARE(f.control<QLabel>("Label2")->text(), SupportMessage(number));
+    }
+
+    // Loaded hidden, as a reading loads it, the window makes no controls until it is first
+    // polished; the message it then shows is the one drawn at load.
+    void controlsAreMadeWhenFirstShown() {
+        SetRandomSource([] { return 0.5f; });
+        SetProcessEnd([] {});
+        QPointer<FrmNagScreen2> window = new FrmNagScreen2();
+        QVERIFY(window->findChildren<QWidget*>().isEmpty());
+        SetRandomSource([] { return 0.0f; });
+        window->show();
+        auto* label2 = window->findChild<QLabel*>(QStringLiteral("Label2"));
+        QVERIFY(label2 && label2->isVisible());
+        QCOMPARE(label2->text(), SupportMessage(2));
+        QVERIFY(window->findChild<QPushButton*>(QStringLiteral("cmdClose"))->isVisible());
+        delete window.data();
+        SetRandomSource({});
+        SetProcessEnd({});
     }
 
     void fourDistinctSupportMessagesNameTheSite() {
