@@ -157,14 +157,18 @@ FrmNagScreen2::FrmNagScreen2(QWidget* parent) : QWidget(parent) {
     frmNagScreen2_Load();
 }
 
-bool FrmNagScreen2::event(QEvent* event) {
-    // A reading loads this window hidden, and most users never see it before they leave: its
-    // controls are made when it is first polished (shown, or asked with ensurePolished).
-    if (event->type() == QEvent::Polish && !built_) {
+void FrmNagScreen2::setVisible(bool visible) {
+    if (visible) {
+        MakeControls();
+    }
+    QWidget::setVisible(visible);
+}
+
+void FrmNagScreen2::MakeControls() {
+    if (!built_) {
         built_ = true;
         BuildForm();
     }
-    return QWidget::event(event);
 }
 
 void FrmNagScreen2::BuildForm() {

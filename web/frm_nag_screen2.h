@@ -19,8 +19,13 @@ class FrmNagScreen2 : public QWidget {
   public:
     explicit FrmNagScreen2(QWidget* parent = nullptr);
 
+    // A reading loads this window hidden, and most users never see it before they leave: its
+    // controls are made when it is first shown, or now by this call (once; later calls do
+    // nothing).
+    void MakeControls();
+    void setVisible(bool visible) override;
+
   protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -42,7 +42,9 @@ QList<QWidget*> NamedParts(QWidget* window) {
 }
 
 void CheckEveryPartNamed(QWidget* window) {
-    window->ensurePolished();  // a window loaded hidden makes its controls when polished
+    if (auto* nag = qobject_cast<FrmNagScreen2*>(window)) {
+        nag->MakeControls();  // loaded hidden, it makes its controls when first shown
+    }
     const QList<QWidget*> parts = NamedParts(window);
     QVERIFY(!parts.isEmpty());
     for (QWidget* widget : parts) {
@@ -92,7 +94,7 @@ QUrl OpenWithEnter(UrlCatcher& urls, QWidget* link) {
 struct FreshNagScreen {
     FreshNagScreen() : window(new FrmNagScreen2()) {
         SetProcessEnd([] {});
-        window->ensurePolished();  // makes the controls, as showing would
+        window->MakeControls();  // as showing would
     }
     ~FreshNagScreen() {
         delete window.data();

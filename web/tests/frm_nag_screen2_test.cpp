@@ -35,7 +35,7 @@ class Fixture {
         SetRandomSource([random] { return random; });
         SetProcessEnd([this] { ++processEnds; });
         window = new FrmNagScreen2();
-        window->ensurePolished();  // makes the controls, as showing would
+        window->MakeControls();  // as showing would
     }
     ~Fixture() {
         delete window.data();
@@ -259,11 +259,12 @@ class FrmNagScreen2Test : public QObject {
     }
 
     // Loaded hidden, as a reading loads it, the window makes no controls until it is first
-    // polished; the message it then shows is the one drawn at load.
+    // shown; the message it then shows is the one drawn at load.
     void controlsAreMadeWhenFirstShown() {
         SetRandomSource([] { return 0.5f; });
         SetProcessEnd([] {});
         QPointer<FrmNagScreen2> window = new FrmNagScreen2();
+        QCoreApplication::processEvents();  // the posted polish request
         QVERIFY(window->findChildren<QWidget*>().isEmpty());
         SetRandomSource([] { return 0.0f; });
         window->show();
