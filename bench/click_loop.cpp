@@ -8,11 +8,12 @@
 
 #include <memory>
 
-// Under callgrind each click-to-painted span is written out as a part of its own, so its
-// instructions can be counted apart from start-up; outside valgrind the requests do nothing.
+// Under callgrind each click-to-painted span is written out as a part of its own (what came
+// before it as another), so its instructions can be counted apart while the parts still add
+// up to the whole process; outside valgrind the requests do nothing.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
-#define TOLVENAR_SPAN_BEGIN() CALLGRIND_ZERO_STATS
+#define TOLVENAR_SPAN_BEGIN() CALLGRIND_DUMP_STATS_AT("before a click")
 #define TOLVENAR_SPAN_END(name) CALLGRIND_DUMP_STATS_AT(name)
 #else
 #define TOLVENAR_SPAN_BEGIN() ((void)0)

@@ -95,14 +95,31 @@ instructions() {
     shift
     QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$out" "$@" \
         >/dev/null 2>"$out.log"
-    awk '/^(summary|totals):/ { print $2; exit }' "$out"
+    # The click benchmarks write their click-to-painted spans as parts; the parts add up.
+    local parts=("$out") part
+    for part in "$out".[0-9]*; do
+        if [ -e "$part" ]; then parts+=("$part"); fi
+    done
+    awk '/^summary:/ { s += $2 } END { print s }' "${parts[@]}"
+}
+# Median instructions of the click-to-painted spans whose part is named $2, in the parts of $1.
+span_instructions() {
+    grep -l "^desc: Trigger: Client Request: $2\$" "$1".[0-9]* |
+        xargs awk '/^summary:/ { print $2 }' | sort -n |
+        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 ir_startup=$(instructions "$work/startup.callgrind" "$bin/startup_bench" --state "$state")
 ir_floor=$(instructions "$work/floor_bare.callgrind" "$bin/floor_bare")
 ir_reading=$(instructions "$work/reading.callgrind" "$bin/reading_bench" --state "$state")
 ir_floor_display=$(instructions "$work/floor_display.callgrind" "$bin/floor_display")
+instructions "$work/clicks.callgrind" "$bin/reading_bench" --state "$state" --repeat 5 >/dev/null
+instructions "$work/floor_clicks.callgrind" "$bin/floor_display" --repeat 5 >/dev/null
+ir_first=$(span_instructions "$work/clicks.callgrind" "first click to painted")
+ir_floor_first=$(span_instructions "$work/floor_clicks.callgrind" "first click to painted")
+ir_again=$(span_instructions "$work/clicks.callgrind" "click to painted")
+ir_floor_again=$(span_instructions "$work/floor_clicks.callgrind" "click to painted")
 mkdir -p "$build/bench-results"
-cp "$work"/*.callgrind "$work/raw.csv" "$work/timings.txt" "$build/bench-results/"
+cp "$work"/*.callgrind* "$work/raw.csv" "$work/timings.txt" "$build/bench-results/"
 echo "start-up: $ir_startup, floor: $ir_floor; reading: $ir_reading, floor: $ir_floor_display"
 
 # ---- table ----------------------------------------------------------------------------------
@@ -126,6 +143,8 @@ r_first=$(ratio "$read_first" "$floor_first")
 r_again=$(ratio "$read_again" "$floor_again")
 r_rss=$(ratio "$rss_reading" "$rss_floor")
 r_ir_reading=$(ratio "$ir_reading" "$ir_floor_display")
+r_ir_first=$(ratio "$ir_first" "$ir_floor_first")
+r_ir_again=$(ratio "$ir_again" "$ir_floor_again")
 engine_ok=$(awk -v ns="$engine_ns" -v a="$allocations" 'BEGIN { print (ns < 50 && a == "none") ? "met" : "missed" }')
 size_ok=$(awk -v s="$size_bytes" 'BEGIN { print (s < 1000000) ? "met" : "missed" }')
 
@@ -139,6 +158,8 @@ table=$(
 | Reading request, click to display painted (first) | $(ms "$read_first") | $(ms "$floor_first") | $r_first | ≤ 1.0 | $(verdict "$r_first" 1.0) |
 | Reading request, click to display painted (again, after Back) | $(ms "$read_again") | $(ms "$floor_again") | $r_again | ≤ 1.0 | $(verdict "$r_again" 1.0) |
 | Peak RSS after one reading | $rss_reading kB | $rss_floor kB | $r_rss | ≤ 1.05 | $(verdict "$r_rss" 1.05) |
+| Reading request instructions, click to painted (first) | $ir_first | $ir_floor_first | $r_ir_first | — | — |
+| Reading request instructions, click to painted (again, median of 4) | $ir_again | $ir_floor_again | $r_ir_again | — | — |
 | Reading instructions (whole process, one reading) | $ir_reading | $ir_floor_display | $r_ir_reading | — | — |
 | ProduceReading | $engine_ns ns, allocations: $allocations | | | < 50 ns, none | $engine_ok |
 | Stripped executable, every picture embedded | $size_bytes bytes ($(awk -v s="$size_bytes" 'BEGIN { printf "%.1f", s / 1024 }') KiB) | | | < 1 MB (1,000,000 bytes) | $size_ok |

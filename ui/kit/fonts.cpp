@@ -63,7 +63,9 @@ QFont MapFont(const FontSpec& spec) {
     font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
     font.setBold(spec.bold);
     font.setUnderline(spec.underline);
-    font.setStyleHint(QFont::SansSerif);
+    // Laid out glyph by glyph, as the classic Windows controls draw text: no kerning and no
+    // ligatures. Scripts that need shaping (Arabic, Indic) are still shaped.
+    font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     return font;
 }
 
