@@ -6,19 +6,42 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace tolvenar {
+
+namespace {
+
+// Each emptying is a round trip to the window system. A reading fills six boxes in one go:
+// the clipboard, emptied for the first, stays empty for the others unless something changes
+// it in between. The note lasts until the clipboard changes or the event loop turns.
+bool emptiedThisTurn = false;
+
+void WatchForChanges(QClipboard* clipboard) {
+    static QPointer<QClipboard> watched;
+    if (watched != clipboard) {
+        watched = clipboard;
+        QObject::connect(clipboard, &QClipboard::changed, clipboard,
+                         [] { emptiedThisTurn = false; });
+    }
+}
+
+}  // namespace
 
 void EmptyClipboard() {
     RunContained([] {
         QClipboard* clipboard = QGuiApplication::clipboard();
-        if (!clipboard) {
+        if (!clipboard || emptiedThisTurn) {
             return;
         }
+        WatchForChanges(clipboard);
         clipboard->clear(QClipboard::Clipboard);
         if (clipboard->supportsSelection()) {
             clipboard->clear(QClipboard::Selection);
         }
+        emptiedThisTurn = true;
+        QMetaObject::invokeMethod(
+            clipboard, [] { emptiedThisTurn = false; }, Qt::QueuedConnection);
     });
 }
 

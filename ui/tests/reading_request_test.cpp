@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -52,6 +53,7 @@ class ReadingRequestTest : public QObject {
     void sameDateAfterBackGivesIdenticalDisplay();
     void noSignShowsEmptyCaptionAndInitialFields();
     void readingEmptiesTheClipboard();
+    void readingEmptiesTheClipboardOnce();
 };
 
 void ReadingRequestTest::refusalShowsItsMessageAndOpensNoWindow_data() {
@@ -284,6 +286,23 @@ void ReadingRequestTest::readingEmptiesTheClipboard() {
     QCOMPARE(clipboard->text(), QStringLiteral("copied elsewhere"));
     ReadingFor(run, kJanuary, Day(20));
     QCOMPARE(clipboard->text(), QString());
+}
+
+// The six boxes filled by one reading empty the clipboard once, not once per box; a text
+// copied after that is emptied again by the next reading.
+void ReadingRequestTest::readingEmptiesTheClipboardOnce() {
+    ProgramRun run;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (int reading = 0; reading < 2; ++reading) {
+        clipboard->setText(QStringLiteral("copied elsewhere"));
+        QSignalSpy changes(clipboard, &QClipboard::changed);
+        ReadingFor(run, kJanuary, Day(20 + reading));
+        QCOMPARE(clipboard->text(), QString());
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(run.display());
+        run.display()->cmdBack_Click();
+        QCoreApplication::processEvents();
+    }
 }
 
 QTEST_MAIN(ReadingRequestTest)
