@@ -3,7 +3,6 @@
 #include "assets/picture_tables.h"
 #include "assets/resources.h"
 
-#include <QImageReader>
 #include <QPixmapCache>
 
 namespace tolvenar {
@@ -12,14 +11,12 @@ namespace {
 
 // Every link control asks for its pointer: decode each file once and keep it in the cache.
 QPixmap ReadIconFile(std::string_view relativePath) {
-    pictures::EnsureResources();
     const QString path = pictures::ResourcePath(relativePath);
     QPixmap picture;
     if (QPixmapCache::find(path, &picture)) {
         return picture;
     }
-    QImageReader reader(path, "ico");
-    picture = QPixmap::fromImage(reader.read());
+    picture = QPixmap::fromImage(pictures::ReadPicture(relativePath, "ico"));
     if (!picture.isNull()) {
         QPixmapCache::insert(path, picture);
     }

@@ -3,7 +3,6 @@
 #include "assets/resources.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPixmapCache>
 
 #include <string>
@@ -55,22 +54,20 @@ QPixmap ImageList::picture(int entry) const {
 }
 
 QPixmap ImageList::Decode(std::string_view entryKey, bool highDensity) const {
-    pictures::EnsureResources();
     const std::string folder = std::string(table_->Folder) + "/";
     // The posture drawings are GIF files under ".jpg" keys: name the format outright.
     const char* format = table_->Format == pictures::StoredFormat::Gif ? "gif" : "jpeg";
     // On a high-density screen the copy drawn at twice the size keeps the picture sharp; it
     // still takes the standard picture's place and size.
     if (highDensity) {
-        QImageReader reader(pictures::ResourcePath(folder + HighDensityKey(entryKey)), format);
-        QPixmap sharp = QPixmap::fromImage(reader.read());
+        QPixmap sharp =
+            QPixmap::fromImage(pictures::ReadPicture(folder + HighDensityKey(entryKey), format));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2.0);
             return sharp;
         }
     }
-    QImageReader reader(pictures::ResourcePath(folder + std::string(entryKey)), format);
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(pictures::ReadPicture(folder + std::string(entryKey), format));
 }
 
 int ImageList::entryOf(std::string_view wanted) const {

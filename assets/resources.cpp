@@ -1,5 +1,6 @@
 #include "assets/resources.h"
 
+#include <QImageReader>
 #include <QtGlobal>
 
 #include <mutex>
@@ -19,6 +20,15 @@ void EnsureResources() {
 QString ResourcePath(std::string_view relativePath) {
     return QStringLiteral(":/tolvenar/") +
            QString::fromUtf8(relativePath.data(), static_cast<qsizetype>(relativePath.size()));
+}
+
+QImage ReadPicture(std::string_view relativePath, const char* format) {
+    EnsureResources();
+    QImageReader reader(ResourcePath(relativePath), format);
+    // Otherwise Qt asks every image plugin in turn whether it reads the format, loading each
+    // one (and the SVG module behind one of them) into the process on the way.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }  // namespace tolvenar::pictures
