@@ -28,6 +28,14 @@ std::string_view ImageList::key(int entry) const {
     return table_->Entries[static_cast<std::size_t>(entry - 1)].Key;
 }
 
+QSize ImageList::pictureSize(int entry) const {
+    if (entry < 1 || entry > count()) {
+        return {};
+    }
+    const pictures::ListEntry& listed = table_->Entries[static_cast<std::size_t>(entry - 1)];
+    return {listed.Width, listed.Height};
+}
+
 QPixmap ImageList::picture(int entry) const {
     const std::string_view entryKey = key(entry);
     if (entryKey.empty()) {

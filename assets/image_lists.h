@@ -21,6 +21,8 @@ class ImageList {
     std::string_view key(int entry) const;
     // The entry's picture at its own pixel size; a null pixmap outside 1..count().
     QPixmap picture(int entry) const;
+    // The size of the entry's picture, known without reading it; empty outside 1..count().
+    QSize pictureSize(int entry) const;
     // The entry number of a key, 0 when the list has no such key.
     int entryOf(std::string_view key) const;
 

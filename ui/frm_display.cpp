@@ -163,8 +163,12 @@ void FrmDisplay::ShowDefaultPictures() {
     for (const DefaultPicture& picture : kDefaultPictures) {
         const QString name = QString::fromUtf8(picture.PictureBox.data(),
                                                static_cast<qsizetype>(picture.PictureBox.size()));
-        RunContained(
-            [&] { SetPicture(controls_.widget(name), DefaultPictureOf(picture.PictureBox)); });
+        // A reading written at once replaces these before the window shows: read only then.
+        const int entry = picture.List->entryOf(picture.Key);
+        RunContained([&] {
+            SetPictureWhenShown(controls_.widget(name), picture.List->pictureSize(entry),
+                                [&picture] { return DefaultPictureOf(picture.PictureBox); });
+        });
     }
 }
 

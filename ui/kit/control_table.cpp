@@ -5,6 +5,7 @@
 #include "ui/kit/twips.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -220,15 +221,66 @@ void SetCaption(QWidget* widget, const QString& caption) {
 
 namespace tolvenar {
 
+namespace {
+
+constexpr const char* kPendingPictureName = "tolvenarPendingPicture";
+
+// The picture a box is still to read; it reads it when the box is first shown.
+class PendingPicture : public QObject {
+  public:
+    PendingPicture(QLabel* box, std::function<QPixmap()> read)
+        : QObject(box), box_(box), read_(std::move(read)) {
+        setObjectName(QString::fromLatin1(kPendingPictureName));
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::Show) {
+            const std::function<QPixmap()> read = std::move(read_);
+            SetPicture(box_, read());  // deletes this object
+        }
+        return false;
+    }
+
+  private:
+    QLabel* box_;
+    std::function<QPixmap()> read_;
+};
+
+void DropPendingPicture(QLabel* box) {
+    delete box->findChild<QObject*>(QString::fromLatin1(kPendingPictureName),
+                                    Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
 void SetPicture(QWidget* widget, const QPixmap& picture) {
     auto* box = qobject_cast<QLabel*>(widget);
     if (!box) {
         return;
     }
+    DropPendingPicture(box);
     box->setPixmap(picture);
     if (box->property(kAutoSizeProperty).toBool() && !picture.isNull()) {
         box->resize(picture.deviceIndependentSize().toSize());
     }
+}
+
+void SetPictureWhenShown(QWidget* widget, QSize size, std::function<QPixmap()> read) {
+    auto* box = qobject_cast<QLabel*>(widget);
+    if (!box || !read) {
+        return;
+    }
+    if (box->isVisible()) {
+        SetPicture(box, read());
+        return;
+    }
+    DropPendingPicture(box);
+    box->clear();
+    if (box->property(kAutoSizeProperty).toBool() && size.isValid()) {
+        box->resize(size);
+    }
+    new PendingPicture(box, std::move(read));
 }
 
 }  // namespace tolvenar

@@ -89,6 +89,10 @@ void SetCaption(QWidget* label, const QString& caption);
 
 }  // namespace tolvenar
 
+#include <QSize>
+
+#include <functional>
+
 class QPixmap;
 
 namespace tolvenar {
@@ -96,5 +100,10 @@ namespace tolvenar {
 // Sets a picture box's picture; an autosizing box takes the picture's size, a fixed one keeps
 // its own and shows the picture from its top left corner, cut at its edges.
 void SetPicture(QWidget* pictureBox, const QPixmap& picture);
+
+// Gives a picture box a picture that is read only when the box is first shown, so that a
+// picture replaced before anyone sees it is never decoded. `size` is the picture's size
+// (an autosizing box takes it at once); SetPicture before the box shows replaces it unread.
+void SetPictureWhenShown(QWidget* pictureBox, QSize size, std::function<QPixmap()> read);
 
 }  // namespace tolvenar

@@ -21,6 +21,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QUrl>
 #include <QVariant>
 
@@ -160,8 +161,21 @@ inline QVariant FieldContent(const FrmDisplay& display, const QString& name) {
     return {};
 }
 
-// Every reading field and the sign caption, by name.
-inline QMap<QString, QVariant> Snapshot(const FrmDisplay& display) {
+// Shows the window and each of its pages in turn, as a user looking through it would, then
+// its first page again: pictures are read when their boxes are first shown.
+inline void LookAtEveryPage(FrmDisplay& display) {
+    display.show();
+    QTabWidget* tabs = display.tabs();
+    const int current = tabs->currentIndex();
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+    }
+    tabs->setCurrentIndex(current);
+}
+
+// Every reading field and the sign caption, by name, as the window shows them on its pages.
+inline QMap<QString, QVariant> Snapshot(FrmDisplay& display) {
+    LookAtEveryPage(display);
     QMap<QString, QVariant> fields;
     for (const char* name : kReadingFields) {
         fields.insert(QString::fromLatin1(name), FieldContent(display, QString::fromLatin1(name)));

@@ -435,6 +435,10 @@ void DisplayLayoutTest::readingBoxes() {
 
 void DisplayLayoutTest::defaultPictures() {
     FreshDisplay display;
+    // Each box reads its picture when first shown: look at every page.
+    for (int page = 0; page < display.window->tabs()->count(); ++page) {
+        display.window->tabs()->setCurrentIndex(page);
+    }
     for (const DefaultPicture& picture : kDefaultPictures) {
         const QString name = QString::fromUtf8(picture.PictureBox.data(),
                                                static_cast<qsizetype>(picture.PictureBox.size()));

@@ -194,6 +194,56 @@ class KitTests : public QObject {
         QCOMPARE(controls.widget("picFixed")->size(), QSize(176, 184));
     }
 
+    // A picture given for later is read once, when its box is first shown, and never when
+    // another picture replaces it first; an autosizing box takes the given size at once.
+    void picturesGivenForLaterAreReadWhenShown_data() {
+        QTest::addColumn<bool>("replacedFirst");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("read when shown") << false << false << 1;
+        QTest::newRow("replaced unread") << true << false << 0;
+        QTest::newRow("already shown: read at once") << false << true << 1;
+    }
+    void picturesGivenForLaterAreReadWhenShown() {
+        QFETCH(bool, replacedFirst);
+        QFETCH(bool, shownBefore);
+        QFETCH(int, reads);
+        static const ControlSpec table[] = {
+            {.name = "picAuto",
+             .kind = ControlKind::PictureBox,
+             .width = 1695,
+             .height = 2265,
+             .flags = kAutoSize},
+        };
+        QWidget client;
+        BuiltControls controls;
+        BuildControls(&client, FontSpec{}, table, controls);
+        auto* box = controls.get<QLabel>("picAuto");
+        if (shownBefore) {
+            client.show();
+        }
+        int read = 0;
+        SetPictureWhenShown(box, QSize(40, 30), [&read] {
+            ++read;
+            QPixmap later(40, 30);
+            later.fill(Qt::red);
+            return later;
+        });
+        QCOMPARE(box->size(), QSize(40, 30));
+        QCOMPARE(read, shownBefore ? 1 : 0);
+        QPixmap replacement(20, 10);
+        replacement.fill(Qt::blue);
+        if (replacedFirst) {
+            SetPicture(box, replacement);
+        }
+        client.show();
+        client.hide();
+        client.show();
+        QCOMPARE(read, reads);
+        QCOMPARE(box->pixmap().size(), replacedFirst ? QSize(20, 10) : QSize(40, 30));
+        QCOMPARE(box->size(), box->pixmap().size());
+    }
+
     void menuBarBuildsMenusBarCommandsAndHiddenEntries() {
         static const MenuSpec table[] = {
             {"nuFile", MenuKind::Menu, "&File"},
