@@ -8,6 +8,7 @@
 // Q_INIT_RESOURCE must sit outside any namespace.
 static void InitAssetResources() {
     Q_INIT_RESOURCE(tolvenar_assets);
+    Q_INIT_RESOURCE(tolvenar_assets_2x);
 }
 
 namespace tolvenar::pictures {
