@@ -63,9 +63,11 @@ QFont MapFont(const FontSpec& spec) {
     font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
     font.setBold(spec.bold);
     font.setUnderline(spec.underline);
-    // Laid out glyph by glyph, as the classic Windows controls draw text: no kerning and no
-    // ligatures. Scripts that need shaping (Arabic, Indic) are still shaped.
+    // Laid out glyph by glyph and fitted to the pixel grid by the font's own hints, as the
+    // classic Windows controls draw text: no kerning, no ligatures, crisp stems. Scripts that
+    // need shaping (Arabic, Indic) are still shaped.
     font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
