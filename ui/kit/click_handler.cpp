@@ -1,5 +1,6 @@
 #include "ui/kit/click_handler.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -16,25 +17,56 @@ namespace {
 
 constexpr const char* kLastLinkProperty = "tolvenarLastLink";
 
-// A dotted rectangle over the control while it has the keyboard focus; mouse clicks pass
-// through it.
-class FocusRectangle : public QWidget {
+// Takes the keyboard focus on the control's behalf, covering it, and draws a dotted rectangle
+// over it while focused; mouse clicks pass through to the control. The control itself stays
+// without focus: a focusable label lays out and draws its text through a rich-text document,
+// several times slower than a plain label.
+class LinkFocus : public QWidget {
   public:
-    explicit FocusRectangle(QWidget* control) : QWidget(control) {
+    explicit LinkFocus(QWidget* control) : QWidget(control) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
+        setFocusPolicy(Qt::TabFocus);
+        setGeometry(control->rect());
+        control->setFocusProxy(this);
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        if (!hasFocus()) {
+            return;
+        }
         QPainter painter(this);
         QPen pen(parentWidget()->palette().color(parentWidget()->foregroundRole()));
         pen.setStyle(Qt::DotLine);
         painter.setPen(pen);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
 };
+
+// Screen readers meet the focused link as a link, named as the control it stands for.
+class LinkFocusAccessible : public QAccessibleWidget {
+  public:
+    explicit LinkFocusAccessible(QWidget* stand) : QAccessibleWidget(stand, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name || kind == QAccessible::Description) {
+            if (QAccessibleInterface* link =
+                    QAccessible::queryAccessibleInterface(widget()->parentWidget())) {
+                return link->text(kind);
+            }
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* MakeLinkFocusAccessible(const QString&, QObject* object) {
+    if (auto* stand = dynamic_cast<LinkFocus*>(object)) {
+        return new LinkFocusAccessible(stand);
+    }
+    return nullptr;
+}
 
 bool IsActivationKey(const QKeyEvent* key) {
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -70,10 +102,14 @@ class ClickFilter : public QObject {
         : QObject(control),
           control_(control),
           handler_(std::move(handler)),
-          focusRectangle_(new FocusRectangle(control)) {}
+          focus_(new LinkFocus(control)) {
+        focus_->installEventFilter(this);
+    }
+
+    QWidget* focusStand() const { return focus_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != control_) {
+        if (watched != control_ && watched != focus_) {
             return false;
         }
         switch (event->type()) {
@@ -98,13 +134,14 @@ class ClickFilter : public QObject {
                 }
                 break;
             case QEvent::FocusIn:
-                focusIn(static_cast<QFocusEvent*>(event)->reason());
-                break;
-            case QEvent::FocusOut:
-                focusRectangle_->hide();
+                if (watched == focus_) {
+                    focusIn(static_cast<QFocusEvent*>(event)->reason());
+                }
                 break;
             case QEvent::Resize:
-                focusRectangle_->resize(control_->size());
+                if (watched == control_) {
+                    focus_->resize(control_->size());
+                }
                 break;
             default:
                 break;
@@ -119,20 +156,17 @@ class ClickFilter : public QObject {
         const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
         const bool windowStart = reason == Qt::ActiveWindowFocusReason && !reached_;
         if ((tabbed && IsMostlyCovered(control_)) || windowStart) {
-            if (QWidget* next = NextKeyboardStop(control_, reason != Qt::BacktabFocusReason)) {
+            if (QWidget* next = NextKeyboardStop(focus_, reason != Qt::BacktabFocusReason)) {
                 next->setFocus(reason);
                 return;
             }
         }
         reached_ = true;
-        focusRectangle_->setGeometry(control_->rect());
-        focusRectangle_->raise();
-        focusRectangle_->show();
     }
 
     QPointer<QWidget> control_;
     std::function<void()> handler_;
-    FocusRectangle* focusRectangle_;
+    LinkFocus* focus_;
     bool pressed_ = false;
     bool reached_ = false;  // the control has had the focus since its window was created
 };
@@ -143,25 +177,28 @@ void OnClick(QWidget* control, std::function<void()> handler) {
     if (!control) {
         return;
     }
-    control->installEventFilter(new ClickFilter(control, std::move(handler)));
-    if (control->focusPolicy() == Qt::NoFocus) {
-        control->setFocusPolicy(Qt::TabFocus);
-        // After the link placed before it, or else after the last control in the window's
-        // focus chain that can take the focus.
-        QWidget* window = control->window();
-        QWidget* last =
-            qobject_cast<QWidget*>(window->property(kLastLinkProperty).value<QObject*>());
-        if (!last) {
-            last = window->previousInFocusChain();
-            while (last != window && (last == control || last->focusPolicy() == Qt::NoFocus)) {
-                last = last->previousInFocusChain();
-            }
+    static const bool accessibleLinks = [] {
+        QAccessible::installFactory(MakeLinkFocusAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleLinks);
+    auto* filter = new ClickFilter(control, std::move(handler));
+    control->installEventFilter(filter);
+    QWidget* stand = filter->focusStand();
+    // After the link placed before it, or else after the last control in the window's focus
+    // chain that can take the focus.
+    QWidget* window = control->window();
+    QWidget* last = qobject_cast<QWidget*>(window->property(kLastLinkProperty).value<QObject*>());
+    if (!last) {
+        last = stand->previousInFocusChain();
+        while (last != window && (last == stand || last->focusPolicy() == Qt::NoFocus)) {
+            last = last->previousInFocusChain();
         }
-        if (last != window) {
-            QWidget::setTabOrder(last, control);
-        }
-        window->setProperty(kLastLinkProperty, QVariant::fromValue<QObject*>(control));
     }
+    if (last != window) {
+        QWidget::setTabOrder(last, stand);
+    }
+    window->setProperty(kLastLinkProperty, QVariant::fromValue<QObject*>(stand));
 }
 
 }  // namespace tolvenar

@@ -76,7 +76,12 @@ QStringList TabStops(QWidget* window, QWidget* first) {
         if (!focused || (i > 0 && focused == first)) {
             break;
         }
-        QWidget* named = qobject_cast<QTabBar*>(focused) ? focused->parentWidget() : focused;
+        // The tab row stands for its tab widget, a link's focus child for the link.
+        QWidget* parent = focused->parentWidget();
+        QWidget* named =
+            qobject_cast<QTabBar*>(focused) || (parent && parent->focusProxy() == focused)
+                ? parent
+                : focused;
         stops.append(named->objectName());
         QTest::keyClick(window, Qt::Key_Tab);
     }
@@ -125,6 +130,7 @@ class AccessibilityTest : public QObject {
     void readingPicturesAreNamedAfterWhatTheyShow();
     void linkLabelsAreKeyboardStopsAfterTheLayoutOrder();
     void enterOnALinkLabelOpensItsPage();
+    void aFocusedLinkIsALinkNamedAsItsLabel();
 };
 
 void AccessibilityTest::everyFocusableControlAndPictureIsNamed() {
@@ -290,6 +296,29 @@ void AccessibilityTest::enterOnALinkLabelOpensItsPage() {
     urls.opened.clear();
     QTest::keyClick(nag.control("lblGoToHome"), Qt::Key_A);
     QVERIFY(urls.opened.isEmpty());
+}
+
+// The focus child of a link label draws the dotted rectangle and reaches screen readers as a
+// link with the label's name; the label itself stays a plain label, which never takes the focus.
+void AccessibilityTest::aFocusedLinkIsALinkNamedAsItsLabel() {
+    ProgramRun run;
+    QVERIFY(ShowActive(&run.main()));
+    for (const char* name : {"Label61", "lblCobrand", "Label2"}) {
+        QWidget* link = run.main().controls().widget(QString::fromLatin1(name));
+        QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+        run.main().controls().widget(QStringLiteral("cmdNext"))->setFocus();
+        const QImage unfocused = link->grab().toImage();
+        link->setFocus(Qt::TabFocusReason);
+        QVERIFY2(link->hasFocus(), name);
+        QVERIFY2(link->grab().toImage() != unfocused, "no focus rectangle drawn");
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused != link && focused->parentWidget() == link, name);
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(focused);
+        QVERIFY2(said, name);
+        QCOMPARE(said->role(), QAccessible::Link);
+        QCOMPARE(said->text(QAccessible::Name), AccessibleName(link));
+        QVERIFY(!said->text(QAccessible::Name).trimmed().isEmpty());
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

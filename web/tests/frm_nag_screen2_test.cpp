@@ -69,12 +69,15 @@ class Fixture {
     UrlRecorder urls;
 };
 
-// The controls that take the focus, in the order Tab visits them.
+// The controls that take the focus, in the order Tab visits them; a link is named for the
+// child that takes the focus on its behalf.
 QStringList FocusChain(QWidget* window) {
     QStringList names;
     for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()) {
-            names.append(w->objectName());
+        QWidget* parent = w->parentWidget();
+        QWidget* named = parent && parent->focusProxy() == w ? parent : w;
+        if ((w->focusPolicy() & Qt::TabFocus) && !named->objectName().isEmpty()) {
+            names.append(named->objectName());
         }
     }
     return names;
