@@ -1,7 +1,7 @@
 // Saves a PNG of each window as the user sees it: the input window, the three pages of the
 // display window after a reading for 20 January, the About window and the refer-a-friend
 // window. Usage: screenshots OUTPUT_FOLDER (run on a real display, e.g. under Xvfb).
-#include "assets/fixed_pictures.h"
+#include "ui/application_setup.h"
 #include "ui/forms.h"
 #include "ui/frm_about.h"
 #include "ui/frm_display.h"
@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir settings;
     settingsFolderOverride() = settings.path();
     messageBoxes().showOk = [](MessageIcon, const QString&) {};
-    QApplication::setWindowIcon(WindowIcon());
+    SetUpApplication();  // the program's own style, fonts, icon and pointers
 
     Forms forms;
     bool ok = true;
