@@ -11,7 +11,7 @@ QByteArray EncodeBaselineJpeg(const QImage& image, int quality);
 
 // JPEG qualities: the standard pictures near-lossless; the high-density copies lower, since
 // their doubled pixels hide the loss and the executable must stay small.
-inline constexpr int kStandardJpegQuality = 92;
+inline constexpr int kStandardJpegQuality = 85;
 inline constexpr int kHighDensityJpegQuality = 50;
 
 // GIF87a with a two-entry global colour table: white (index 0) and black (index 1);
