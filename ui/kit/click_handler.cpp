@@ -41,8 +41,6 @@ class LinkFocus : public QWidget {
         painter.setPen(pen);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    void focusInEvent(QFocusEvent*) override { update(); }
-    void focusOutEvent(QFocusEvent*) override { update(); }
 };
 
 // Screen readers meet the focused link as a link, named as the control it stands for.
