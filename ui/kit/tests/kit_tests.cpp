@@ -20,6 +20,13 @@
 
 using namespace tolvenar;
 
+// A picture box that takes its picture's size, as the display window's sign picture does.
+constexpr ControlSpec kAutoPictureBox{.name = "picAuto",
+                                      .kind = ControlKind::PictureBox,
+                                      .width = 1695,
+                                      .height = 2265,
+                                      .flags = kAutoSize};
+
 class KitTests : public QObject {
     Q_OBJECT
   private slots:
@@ -176,11 +183,7 @@ class KitTests : public QObject {
 
     void pictureBoxesSizeToPictureOnlyWhenAutosizing() {
         static const ControlSpec table[] = {
-            {.name = "picAuto",
-             .kind = ControlKind::PictureBox,
-             .width = 1695,
-             .height = 2265,
-             .flags = kAutoSize},
+            kAutoPictureBox,
             {.name = "picFixed", .kind = ControlKind::PictureBox, .width = 2640, .height = 2760},
         };
         QWidget client;
@@ -209,11 +212,7 @@ class KitTests : public QObject {
         QFETCH(bool, shownBefore);
         QFETCH(int, reads);
         static const ControlSpec table[] = {
-            {.name = "picAuto",
-             .kind = ControlKind::PictureBox,
-             .width = 1695,
-             .height = 2265,
-             .flags = kAutoSize},
+            kAutoPictureBox,
         };
         QWidget client;
         BuiltControls controls;
