@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -134,6 +135,32 @@ QString TypedCharacters(const QKeyEvent* key) {
         return QString(QChar(static_cast<char16_t>(key->key() - Qt::Key_A + 1)));
     }
     return key->text();
+}
+
+// What a name box keeps of a typed or composed text, and whether any character was refused.
+struct FilteredName {
+    QString accepted;
+    bool refused = false;
+};
+
+FilteredName FilterName(const QString& typed) {
+    FilteredName out;
+    for (QChar character : typed) {
+        const auto code = static_cast<std::int16_t>(character.unicode());
+        if (const std::optional<std::int16_t> let = FilterNameKey(code)) {
+            out.accepted += QChar(static_cast<char16_t>(*let));
+        } else {
+            out.refused = true;
+        }
+    }
+    return out;
+}
+
+void ShowRefusal() {
+    RunContained([] {
+        ShowInformation(QString::fromUtf8(kOnlyAlphabetMessage.data(),
+                                          static_cast<qsizetype>(kOnlyAlphabetMessage.size())));
+    });
 }
 
 }  // namespace
@@ -256,35 +283,34 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (!TypesNoCharacter(key)) {
             return FilterTypedName(watched, TypedCharacters(key));
         }
+    } else if (event->type() == QEvent::InputMethod) {
+        // Text composed by the input method (a dead key, a compose sequence) passes the same
+        // filter; the event goes on with only the accepted characters committed.
+        auto* composed = static_cast<QInputMethodEvent*>(event);
+        if (!composed->commitString().isEmpty()) {
+            const FilteredName filtered = FilterName(composed->commitString());
+            if (filtered.refused) {
+                ShowRefusal();
+            }
+            composed->setCommitString(filtered.accepted, composed->replacementStart(),
+                                      composed->replacementLength());
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Every typed character passes FilterNameKey: a rejected one shows the message and is dropped;
-// a changed one (lower case) is inserted as returned. True when the key event is consumed.
+// Every typed character passes FilterNameKey: a refused one is dropped and shows the message
+// once; a changed one (lower case) is inserted as returned. True when the key event is consumed.
 bool FrmMain::FilterTypedName(QObject* box, const QString& typed) {
-    QString accepted;
-    bool changed = false;
-    for (QChar character : typed) {
-        const auto code = static_cast<std::int16_t>(character.unicode());
-        const std::optional<std::int16_t> let = FilterNameKey(code);
-        if (!let) {
-            changed = true;
-            RunContained([] {
-                ShowInformation(
-                    QString::fromUtf8(kOnlyAlphabetMessage.data(),
-                                      static_cast<qsizetype>(kOnlyAlphabetMessage.size())));
-            });
-            continue;
-        }
-        changed = changed || *let != code;
-        accepted += QChar(static_cast<char16_t>(*let));
+    const FilteredName filtered = FilterName(typed);
+    if (filtered.refused) {
+        ShowRefusal();
     }
-    if (!changed) {
+    if (filtered.accepted == typed) {
         return false;
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(box); edit && !accepted.isEmpty()) {
-        RunContained([&] { edit->insert(accepted); });
+    if (auto* edit = qobject_cast<QLineEdit*>(box); edit && !filtered.accepted.isEmpty()) {
+        RunContained([&] { edit->insert(filtered.accepted); });
     }
     return true;
 }

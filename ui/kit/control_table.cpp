@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,8 +83,26 @@ QWidget* MakeComboBox(const ControlSpec& spec, QWidget* parent) {
     return combo;
 }
 
+// A push button that Return and Enter press when it has the focus, as Space does. Qt's own
+// button ignores them unless it is a dialog's (auto-)default, which would also let Enter in a
+// text box press the first button of a dialog.
+class PushButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 QWidget* MakeButton(const ControlSpec& spec, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(spec.text), parent);
+    auto* button = new PushButton(QString::fromUtf8(spec.text), parent);
     button->setCheckable(spec.kind == ControlKind::CheckButton);
     button->setAutoDefault(false);
     SetColour(button, QPalette::Button, spec.background);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -227,6 +228,40 @@ class FrmMainTest : public QObject {
         QCOMPARE(messages_, QStringList{QStringLiteral("Please Enter Only Alphabet")});
     }
 
+    // Text committed by the input method (a dead key or compose sequence) passes the same filter
+    // as typed keys: refused characters never reach the box and show the message once.
+    void composedTextIsFiltered_data() {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("dead key e circumflex") << QStringLiteral("\u00EA") << QString() << 1;
+        QTest::newRow("plain letter") << QStringLiteral("e") << QStringLiteral("E") << 0;
+        QTest::newRow("letter then accent")
+            << QStringLiteral("a\u00EA") << QStringLiteral("A") << 1;
+        QTest::newRow("two refused, one message")
+            << QStringLiteral("\u00E9\u00E8") << QString() << 1;
+    }
+    void composedTextIsFiltered() {
+        QFETCH(QString, committed);
+        QFETCH(QString, kept);
+        QFETCH(int, messages);
+        for (const char* name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
+            messages_.clear();
+            auto* edit = main_->controls().get<QLineEdit>(QString::fromLatin1(name));
+            edit->clear();
+            QInputMethodEvent preedit(QStringLiteral("^"), {});
+            QCoreApplication::sendEvent(edit, &preedit);
+            QInputMethodEvent commit;
+            commit.setCommitString(committed);
+            QCoreApplication::sendEvent(edit, &commit);
+            QCOMPARE(edit->text(), kept);
+            QCOMPARE(messages_.size(), messages);
+            if (messages > 0) {
+                QCOMPARE(messages_.first(), QStringLiteral("Please Enter Only Alphabet"));
+            }
+        }
+    }
+
     // Ctrl+V types the control character 22 and is refused like any other; the box's own
     // context-menu paste is not filtered.
     void pasteKeyRefusedButMenuPasteUnfiltered() {
@@ -324,13 +359,18 @@ class FrmMainTest : public QObject {
     void buttonAndMenuAskForTheSameReading() {
         main_->show();
         QVERIFY(QTest::qWaitForWindowActive(main_));
-        for (int viaMenu = 0; viaMenu < 2; ++viaMenu) {
+        // 0: a click, 1: the menu, 2: Enter on the focused button, 3: Space on it.
+        for (int way = 0; way < 4; ++way) {
             messages_.clear();
+            auto* next = main_->controls().get<QPushButton>(QStringLiteral("cmdNext"));
             main_->controls().widget(QStringLiteral("cboYear"))->setFocus();
-            if (viaMenu) {
+            if (way == 0) {
+                next->click();
+            } else if (way == 1) {
                 main_->menuAction(QStringLiteral("mnuNext"))->trigger();
             } else {
-                main_->controls().get<QPushButton>(QStringLiteral("cmdNext"))->click();
+                next->setFocus();
+                QTest::keyClick(next, way == 2 ? Qt::Key_Return : Qt::Key_Space);
             }
             QCOMPARE(messages_, QStringList{QStringLiteral("Please Enter Your First Name")});
             QCOMPARE(QApplication::focusWidget(),

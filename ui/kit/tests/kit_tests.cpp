@@ -145,6 +145,48 @@ class KitTests : public QObject {
         QCOMPARE(second->nextInFocusChain(), hidden);
     }
 
+    // Return, Enter and Space each press the focused button once, a toggle button included;
+    // Return with a modifier does not.
+    void focusedButtonsPressWithEnterAndSpace_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("presses");
+        for (ControlKind kind : {ControlKind::PushButton, ControlKind::CheckButton}) {
+            const char* name = kind == ControlKind::PushButton ? "push" : "toggle";
+            QTest::addRow("%s Return", name) << int(kind) << int(Qt::Key_Return) << 0 << 1;
+            QTest::addRow("%s keypad Enter", name)
+                << int(kind) << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+            QTest::addRow("%s Space", name) << int(kind) << int(Qt::Key_Space) << 0 << 1;
+            QTest::addRow("%s Ctrl+Return", name)
+                << int(kind) << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+        }
+    }
+    void focusedButtonsPressWithEnterAndSpace() {
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, presses);
+        const ControlSpec table[] = {{.name = "cmdPress",
+                                      .kind = static_cast<ControlKind>(kind),
+                                      .text = "Press",
+                                      .width = 900,
+                                      .height = 300}};
+        QWidget client;
+        BuiltControls controls;
+        BuildControls(&client, FontSpec{}, table, controls);
+        auto* button = controls.get<QPushButton>("cmdPress");
+        QVERIFY(button);
+        client.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&client));
+        button->setFocus();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(button, static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QCOMPARE(clicked.size(), presses);
+        QCOMPARE(button->isChecked(), button->isCheckable() && presses == 1);
+    }
+
     void autosizeLabelGrowsToTheRightFixedOneDoesNot() {
         static const ControlSpec table[] = {
             {.name = "lblValue",
