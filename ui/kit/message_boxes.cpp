@@ -14,20 +14,31 @@ QWidget* DialogParent() {
 MessageBoxSeam RealMessageBoxes() {
     MessageBoxSeam seam;
     seam.showOk = [](MessageIcon icon, const QString& text) {
-        QMessageBox box(
-            icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-            kProgramTitle, text, QMessageBox::Ok, DialogParent());
-        box.exec();
+        MakeMessageBox(
+            icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information, text,
+            QMessageBox::Ok, DialogParent())
+            ->exec();
     };
     seam.askYesNo = [](const QString& text) {
-        QMessageBox box(QMessageBox::Information, kProgramTitle, text,
-                        QMessageBox::Yes | QMessageBox::No, DialogParent());
-        return box.exec() == QMessageBox::Yes;
+        return MakeMessageBox(QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No,
+                              DialogParent())
+                   ->exec() == QMessageBox::Yes;
     };
     return seam;
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const QString& text,
+                                            QMessageBox::StandardButtons buttons, QWidget* parent) {
+    // Plain text, where only a line feed breaks a line: a carriage return, alone or before a
+    // line feed, becomes one, so the texts' two sentences stay on two lines in every style.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    auto box = std::make_unique<QMessageBox>(icon, kProgramTitle, shown, buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
 
 MessageBoxSeam& messageBoxes() {
     static MessageBoxSeam seam = RealMessageBoxes();

@@ -1,11 +1,11 @@
 // The program's modal message boxes, behind one replaceable seam so tests never show a dialog.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 #include <functional>
-
-class QWidget;
+#include <memory>
 
 namespace tolvenar {
 
@@ -19,6 +19,11 @@ struct MessageBoxSeam {
     // Shows `text` with Yes and No and the information icon; true for Yes.
     std::function<bool(const QString& text)> askYesNo;
 };
+
+// The real box the default seam shows: `icon`, `text` and `buttons`, title "Tolvenar".
+std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QWidget* parent = nullptr);
 
 // The seam in force; the default shows real QMessageBox dialogs.
 MessageBoxSeam& messageBoxes();

@@ -10,10 +10,15 @@
 #include "ui/start_program.h"
 #include "web/frm_nag_screen2.h"
 #include "web/settings_store.h"
+#include "web/update_reminder.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -190,6 +195,37 @@ class StartUpTest : public QObject {
                 StackPosition(*forms.loadedMain(), "lblCobrand"));
         // The lock is kept while the program runs.
         QCOMPARE(InstanceGuard(lockFolder_->path()).state(), InstanceGuard::State::Busy);
+    }
+
+    // The reminder's question keeps its carriage return; the real box shows its two sentences
+    // on two lines, whichever style draws it.
+    void updateQuestionShowsTwoLines_data() {
+        QTest::addColumn<QString>("style");
+        for (const QString& key : QStyleFactory::keys()) {
+            QTest::newRow(qPrintable(key)) << key;
+        }
+    }
+    void updateQuestionShowsTwoLines() {
+        QFETCH(QString, style);
+        QVERIFY(kUpdateQuestion.contains(u'\r'));
+        std::unique_ptr<QStyle> drawnBy(QStyleFactory::create(style));
+        const auto box = MakeMessageBox(QMessageBox::Information, kUpdateQuestion,
+                                        QMessageBox::Yes | QMessageBox::No);
+        box->setStyle(drawnBy.get());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QStringList lines = label->text().split(u'\n');
+        QCOMPARE(lines,
+                 (QStringList{QStringLiteral("There maybe an update to this software available"),
+                              QStringLiteral("Do you want to check for an update?")}));
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(label->height() >= 2 * metrics.lineSpacing(),
+                 qPrintable(QStringLiteral("label %1 px high").arg(label->height())));
+        // Both sentences fit on their own lines, so neither was wrapped onto a third.
+        QVERIFY(label->height() < 3 * metrics.lineSpacing());
+        box->hide();
     }
 
     void secondInstanceSaysSoAndEnds() {
