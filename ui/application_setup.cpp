@@ -3,6 +3,7 @@
 #include "assets/fixed_pictures.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/hand_cursor.h"
+#include "web/page_launcher.h"
 
 #include <QApplication>
 #include <QPixmapCache>
@@ -20,6 +21,7 @@ void SetUpApplication() {
     // Every display window styles its controls anew, so cached drawings are rarely reused;
     // a small cache keeps memory flat over many readings.
     QPixmapCache::setCacheLimit(2048);
+    InstallQuietPageLauncher();
 }
 
 }  // namespace tolvenar

@@ -6,14 +6,6 @@
 #include <QUrl>
 #include <QtGlobal>
 
-#include <array>
-#include <cstdio>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace tolvenar {
 
 namespace {
@@ -24,49 +16,18 @@ QString PageAddress(const char* host, const char* path) {
 
 void DropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-// While alive, Qt's messages are dropped and (on Unix) stdout and stderr point at /dev/null, so
-// neither Qt's warnings about a failed launch nor the launched helper's output show the address.
-class SilencedOutput {
+// While alive, Qt's messages are dropped, so its warnings about a failed launch never show the
+// address. The program's own streams are left alone: the page opener gets quiet output of its
+// own (page_launcher.h).
+class SilencedMessages {
   public:
-    SilencedOutput() : previousHandler_(qInstallMessageHandler(DropMessage)) {
-#ifdef Q_OS_UNIX
-        // Flush first, so output written before the call is not lost to /dev/null.
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        for (std::size_t i = 0; i < kStreams.size(); ++i) {
-            saved_[i] = devNull >= 0 ? ::fcntl(kStreams[i], F_DUPFD_CLOEXEC, 0) : -1;
-            if (saved_[i] >= 0) {
-                ::dup2(devNull, kStreams[i]);
-            }
-        }
-        if (devNull >= 0) {
-            ::close(devNull);
-        }
-#endif
-    }
-    ~SilencedOutput() {
-#ifdef Q_OS_UNIX
-        std::fflush(stdout);
-        std::fflush(stderr);
-        for (std::size_t i = 0; i < kStreams.size(); ++i) {
-            if (saved_[i] >= 0) {
-                ::dup2(saved_[i], kStreams[i]);
-                ::close(saved_[i]);
-            }
-        }
-#endif
-        qInstallMessageHandler(previousHandler_);
-    }
-    SilencedOutput(const SilencedOutput&) = delete;
-    SilencedOutput& operator=(const SilencedOutput&) = delete;
+    SilencedMessages() : previousHandler_(qInstallMessageHandler(DropMessage)) {}
+    ~SilencedMessages() { qInstallMessageHandler(previousHandler_); }
+    SilencedMessages(const SilencedMessages&) = delete;
+    SilencedMessages& operator=(const SilencedMessages&) = delete;
 
   private:
     QtMessageHandler previousHandler_;
-#ifdef Q_OS_UNIX
-    static constexpr std::array<int, 2> kStreams = {STDOUT_FILENO, STDERR_FILENO};
-    std::array<int, 2> saved_ = {-1, -1};
-#endif
 };
 
 }  // namespace
@@ -74,7 +35,7 @@ class SilencedOutput {
 void OpenWebPage(const QString& address) {
     // Tolerant parsing keeps the text as given and percent-encodes it as UTF-8 where needed.
     const QUrl url(address, QUrl::TolerantMode);
-    SilencedOutput silence;
+    SilencedMessages silence;
     QDesktopServices::openUrl(url);
 }
 

@@ -1,7 +1,11 @@
 #include "web/links.h"
+#include "web/page_launcher.h"
 #include "web/tests/url_recorder.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace tolvenar {
@@ -21,7 +25,37 @@ const QString kMain = QStringLiteral(TEST_MAIN_SITE_HOST);
 const QString kHelp = QStringLiteral(TEST_HELP_SITE_HOST);
 const QString kProduct = QStringLiteral(TEST_PRODUCT_SITE_HOST);
 
-constexpr char kChildMode[] = "--open-without-handler";
+// How the child copy of this test opens its secret page: with no handler (the platform tries),
+// through the quiet launcher, or through a handler that writes to the program's own streams.
+constexpr char kChildMode[] = "--open-child";
+constexpr char kWithoutHandler[] = "without-handler";
+constexpr char kQuietLauncher[] = "quiet-launcher";
+constexpr char kHandlerWrites[] = "handler-writes";
+constexpr char kSecretPage[] = "https://example.org/secret-page?taf1=Jane";
+
+struct ChildRun {
+    int exitCode = -1;
+    QByteArray output;  // stderr, then stdout
+};
+
+// Runs this test program as a child in `mode`, with `path` as PATH.
+ChildRun RunChild(const char* mode, const QString& path,
+                  const QProcessEnvironment& extra = QProcessEnvironment()) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), path);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& key : extra.keys()) {
+        environment.insert(key, extra.value(key));
+    }
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kChildMode), QString::fromLatin1(mode)});
+    if (!child.waitForFinished(60000)) {
+        return {};
+    }
+    return {child.exitCode(), child.readAllStandardError() + child.readAllStandardOutput()};
+}
 
 }  // namespace
 
@@ -88,17 +122,50 @@ class LinksTest : public QObject {
     // Without a handler the platform tries to launch a browser; whatever fails, the address
     // must not reach stderr.
     void failedLaunchPrintsNoAddress() {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PATH"), QStringLiteral("/nonexistent"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildMode)});
-        QVERIFY(child.waitForFinished(60000));
-        QCOMPARE(child.exitCode(), 0);
-        const QByteArray output = child.readAllStandardError() + child.readAllStandardOutput();
-        QVERIFY2(!output.contains("secret-page"), output.constData());
-        QVERIFY2(output.contains("launched"), output.constData());
+        for (const char* mode : {kWithoutHandler, kQuietLauncher}) {
+            const ChildRun run = RunChild(mode, QStringLiteral("/nonexistent"));
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY2(!run.output.contains("secret-page"), run.output.constData());
+            QVERIFY2(run.output.contains("launched"), run.output.constData());
+        }
+    }
+
+    // The quiet launcher starts xdg-open with the address; what the opener prints goes to the
+    // null device, not into the program's output.
+    void quietLauncherStartsTheOpenerWithoutItsOutput() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString opened = folder.filePath(QStringLiteral("opened.txt"));
+        QFile opener(folder.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(
+            "#!/bin/sh\n"
+            "echo \"opening $*\"\n"
+            "echo \"cannot open $*\" >&2\n"
+            "printf '%s\\n' \"$*\" >>\"$OPENED_FILE\"\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("OPENED_FILE"), opened);
+
+        const ChildRun run =
+            RunChild(kQuietLauncher, folder.path() + QStringLiteral(":/usr/bin:/bin"), extra);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains("launched"), run.output.constData());
+        QVERIFY2(!run.output.contains("secret-page"), run.output.constData());
+        // The opener runs detached; it may finish after the child has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(opened).size() > 0, 20000);
+        QFile record(opened);
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(record.readAll(), QByteArray(kSecretPage) + "\n");
+    }
+
+    // While a page opens, the program's own stdout and stderr keep working.
+    void openingLeavesTheProgramsStreamsAlone() {
+        const ChildRun run = RunChild(kHandlerWrites, QStringLiteral("/nonexistent"));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains("error written while opening"), run.output.constData());
+        QVERIFY2(run.output.contains("output written while opening"), run.output.constData());
     }
 };
 
@@ -106,8 +173,21 @@ class LinksTest : public QObject {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], tolvenar::kChildMode) == 0) {
-        tolvenar::OpenWebPage(QStringLiteral("https://example.org/secret-page?taf1=Jane"));
+    if (argc > 2 && qstrcmp(argv[1], tolvenar::kChildMode) == 0) {
+        using namespace tolvenar;
+        UrlRecorder* writer = nullptr;
+        if (qstrcmp(argv[2], kQuietLauncher) == 0) {
+            InstallQuietPageLauncher();
+        } else if (qstrcmp(argv[2], kHandlerWrites) == 0) {
+            writer = new UrlRecorder;
+            writer->onOpen = [](const QUrl&) {
+                fputs("error written while opening\n", stderr);
+                fputs("output written while opening\n", stdout);
+                fflush(nullptr);
+            };
+        }
+        OpenWebPage(QString::fromLatin1(kSecretPage));
+        delete writer;
         fputs("launched\n", stdout);
         return 0;
     }
