@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <limits>
@@ -33,11 +35,47 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, QRgb colour) {
     widget->setPalette(palette);
 }
 
+// An etched border is a shadow line with a highlight line inside it, in these colours whatever
+// the background, so it shows on dark windows as on light ones.
+constexpr QRgb kEtchedShadow = qRgb(0x80, 0x80, 0x80);
+constexpr QRgb kEtchedHighlight = qRgb(0xFF, 0xFF, 0xFF);
+
+// A frame with a caption: the style draws the caption, the frame draws its own border, a single
+// line in the caption's colour (flat) or etched. Styles draw a flat group box with no border at
+// all, and an etched one in shades of the background that vanish on dark windows.
+class CaptionedFrame : public QGroupBox {
+  public:
+    CaptionedFrame(const QString& caption, bool flat, QWidget* parent)
+        : QGroupBox(caption, parent) {
+        setFlat(flat);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        QRect border =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+        border.adjust(0, 0, -1, -1);
+        if (isFlat()) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawRect(border);
+            return;
+        }
+        painter.setPen(QColor::fromRgb(kEtchedHighlight));
+        painter.drawRect(border.adjusted(1, 1, 0, 0));
+        painter.setPen(QColor::fromRgb(kEtchedShadow));
+        painter.drawRect(border.adjusted(0, 0, -1, -1));
+    }
+};
+
 QWidget* MakeFrame(const ControlSpec& spec, QWidget* parent) {
     const QString caption = QString::fromUtf8(spec.text);
     if (!caption.isEmpty()) {
-        auto* group = new QGroupBox(caption, parent);
-        group->setFlat(spec.kind == ControlKind::FlatFrame);
+        auto* group = new CaptionedFrame(caption, spec.kind == ControlKind::FlatFrame, parent);
         SetColour(group, QPalette::WindowText, spec.foreground);
         return group;
     }
@@ -45,6 +83,10 @@ QWidget* MakeFrame(const ControlSpec& spec, QWidget* parent) {
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(spec.kind == ControlKind::EtchedFrame ? QFrame::Sunken : QFrame::Plain);
     frame->setLineWidth(1);
+    if (spec.kind == ControlKind::EtchedFrame) {
+        SetColour(frame, QPalette::Dark, kEtchedShadow);
+        SetColour(frame, QPalette::Light, kEtchedHighlight);
+    }
     return frame;
 }
 

@@ -187,6 +187,64 @@ class KitTests : public QObject {
         QCOMPARE(button->isChecked(), button->isCheckable() && presses == 1);
     }
 
+    // Every frame draws a border that stands out on a navy window: a flat one a line in its
+    // caption's colour, an etched one a grey line with a white one inside it.
+    void framesDrawVisibleBordersOnDarkWindows_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRgb>("outer");
+        QTest::addColumn<QRgb>("inner");
+        const QRgb peach = Rgb(0xFFE0C0);
+        const QRgb grey = qRgb(0x80, 0x80, 0x80);
+        const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
+        const QRgb navy = Rgb(0x150F53);
+        QTest::newRow("flat with caption")
+            << int(ControlKind::FlatFrame) << QStringLiteral("Details") << peach << navy;
+        QTest::newRow("etched with caption")
+            << int(ControlKind::EtchedFrame) << QStringLiteral("Name") << grey << white;
+        QTest::newRow("etched without caption")
+            << int(ControlKind::EtchedFrame) << QString() << grey << white;
+    }
+    void framesDrawVisibleBordersOnDarkWindows() {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QRgb, outer);
+        QFETCH(QRgb, inner);
+        const QByteArray text = caption.toUtf8();
+        const ControlSpec table[] = {{.name = "fraTest",
+                                      .kind = static_cast<ControlKind>(kind),
+                                      .text = text.constData(),
+                                      .left = 150,
+                                      .top = 150,
+                                      .width = 3000,
+                                      .height = 1500,
+                                      .foreground = Rgb(0xFFE0C0)}};
+        QWidget client;
+        client.resize(240, 130);
+        QPalette palette = client.palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(Rgb(0x150F53)));
+        client.setPalette(palette);
+        client.setAutoFillBackground(true);
+        BuiltControls controls;
+        BuildControls(&client, FontSpec{}, table, controls);
+        const QImage shot = client.grab().toImage();
+        const QRect frame = controls.widget("fraTest")->geometry();
+        const int y = frame.center().y();
+        const auto near = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
+                       qAbs(qBlue(a) - qBlue(b)) <=
+                   30;
+        };
+        const QRgb left = shot.pixel(frame.left(), y);
+        const QRgb inside = shot.pixel(frame.left() + 1, y);
+        QVERIFY2(near(left, outer), qPrintable(QColor(left).name()));
+        QVERIFY2(near(inside, inner), qPrintable(QColor(inside).name()));
+        // The bottom edge: the last row, or the one above it where an etched highlight follows.
+        const QRgb last = shot.pixel(frame.center().x(), frame.bottom());
+        const QRgb aboveLast = shot.pixel(frame.center().x(), frame.bottom() - 1);
+        QVERIFY2(near(last, outer) || near(aboveLast, outer), qPrintable(QColor(last).name()));
+    }
+
     void autosizeLabelGrowsToTheRightFixedOneDoesNot() {
         static const ControlSpec table[] = {
             {.name = "lblValue",
