@@ -2,8 +2,10 @@
 //
 //   asset_renderer [--root DIR]          write every file whose drawing exists, and the
 //                                        contact sheet docs/assets-contact-sheet.png
-//   asset_renderer [--root DIR] --check  render into memory and compare byte for byte with
-//                                        the committed files; exit 1 on any difference
+//   asset_renderer [--root DIR] --check  render into memory and compare the decoded pixels
+//                                        with the committed files, within the rounding of
+//                                        another processor's rasteriser (pixel_compare.h);
+//                                        exit 1 on any difference beyond it
 #include "contact_sheet.h"
 #include "render_plan.h"
 
@@ -14,12 +16,23 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <map>
+#include <vector>
 
 namespace {
 
 using tolvenar::assetrender::AllRenderJobs;
+using tolvenar::assetrender::EncodeJobRaster;
+using tolvenar::assetrender::PixelComparison;
 using tolvenar::assetrender::RenderJob;
-using tolvenar::assetrender::RenderJobBytes;
+using tolvenar::assetrender::RenderJobRaster;
+
+// The largest pixel difference the check accepted in the files of one format and tolerance.
+struct Largest {
+    int Levels = 0;
+    QString Where;
+    int ThresholdFlips = 0;
+};
 
 void Say(const QString& line) {
     std::fprintf(stdout, "%s\n", qPrintable(line));
@@ -37,8 +50,39 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+// Compares the committed file with today's render; a DIFFERS line when they differ.
+bool MatchesCommitted(const RenderJob& job, const QImage& raster, const QByteArray& bytes,
+                      const QByteArray& committed, std::map<QString, Largest>& largestByKind) {
+    const tolvenar::assetrender::PixelTolerance tolerance =
+        tolvenar::assetrender::JobTolerance(job);
+    const PixelComparison result =
+        tolvenar::assetrender::ComparePictures(committed, bytes, tolerance, [&] {
+            std::vector<QByteArray> shifted;
+            for (const QImage& near : tolvenar::assetrender::RoundingNeighbours(raster)) {
+                shifted.push_back(EncodeJobRaster(job, near));
+            }
+            return shifted;
+        });
+    if (!result.Same) {
+        Say("DIFFERS " + Describe(job) + ": " + result.Problem + "; re-render and commit it");
+        return false;
+    }
+    Largest& largest =
+        largestByKind[QStringLiteral("%1 within %2").arg(result.Kind).arg(tolerance.Levels)];
+    if (result.LargestLevels > largest.Levels) {
+        largest.Levels = result.LargestLevels;
+        largest.Where = QStringLiteral("%1 pixel %2,%3")
+                            .arg(job.Output)
+                            .arg(result.LargestAt.x())
+                            .arg(result.LargestAt.y());
+    }
+    largest.ThresholdFlips += result.ThresholdFlips;
+    return true;
+}
+
 int Run(const QString& root, bool check) {
     int failures = 0;
+    std::map<QString, Largest> largestByKind;
     QStringList missing;
     for (const RenderJob& job : AllRenderJobs()) {
         const QString output = root + "/" + job.Output;
@@ -51,7 +95,8 @@ int Run(const QString& root, bool check) {
             }
             continue;
         }
-        const QByteArray bytes = RenderJobBytes(job, root);
+        const QImage raster = RenderJobRaster(job, root);
+        const QByteArray bytes = EncodeJobRaster(job, raster);
         if (bytes.isEmpty()) {
             Say("FAILED  " + Describe(job) + ": cannot render " + job.Source);
             ++failures;
@@ -62,8 +107,7 @@ int Run(const QString& root, bool check) {
             if (!committed.open(QIODevice::ReadOnly)) {
                 Say("UNMADE  " + Describe(job) + ": drawing present, file not rendered yet");
                 ++failures;
-            } else if (committed.readAll() != bytes) {
-                Say("DIFFERS " + Describe(job) + ": re-render and commit it");
+            } else if (!MatchesCommitted(job, raster, bytes, committed.readAll(), largestByKind)) {
                 ++failures;
             }
         } else if (!WriteFile(output, bytes)) {
@@ -74,6 +118,14 @@ int Run(const QString& root, bool check) {
     missing.removeDuplicates();
     for (const QString& source : missing) {
         Say("MISSING " + source);
+    }
+    for (const auto& [kind, largest] : largestByKind) {
+        Say(QStringLiteral("largest difference, %1: %2 level(s)%3; %4 pixel(s) passed as "
+                           "threshold flips of a +-1-level raster")
+                .arg(kind)
+                .arg(largest.Levels)
+                .arg(largest.Where.isEmpty() ? QString() : " (" + largest.Where + ")")
+                .arg(largest.ThresholdFlips));
     }
     if (!check) {
         const QString sheet = root + "/docs/assets-contact-sheet.png";

@@ -12,6 +12,16 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The list a job belongs to; null for the fixed pictures and the desktop icons.
+const tolvenar::pictures::ListTable* ListOf(const RenderJob& job) {
+    for (const tolvenar::pictures::ListTable* list : tolvenar::pictures::kAllLists) {
+        if (FromView(list->Name) == job.List) {
+            return list;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QString HighDensityName(const QString& key) {
@@ -51,40 +61,62 @@ std::vector<RenderJob> AllRenderJobs() {
     return jobs;
 }
 
-QByteArray RenderJobBytes(const RenderJob& job, const QString& root) {
+QImage RenderJobRaster(const RenderJob& job, const QString& root) {
     using namespace tolvenar::pictures;
     const QString source = root + "/" + job.Source;
     if (job.List == QStringLiteral("hicolor")) {
         const int size = job.Key.section(u'.', 0, 0).toInt();
-        return EncodePng(RasteriseSvg(source, size, size, Qt::transparent));
+        return RasteriseSvg(source, size, size, Qt::transparent);
     }
     if (job.Entry == 0) {
-        const QImage image = RasteriseSvg(source, kIconSize, kIconSize, Qt::transparent);
-        if (image.isNull()) {
-            return {};
-        }
+        return RasteriseSvg(source, kIconSize, kIconSize, Qt::transparent);
+    }
+    const ListTable* list = ListOf(job);
+    if (list == nullptr) {
+        return {};
+    }
+    const ListEntry& item = list->Entries[static_cast<std::size_t>(job.Entry - 1)];
+    return RasteriseSvg(source, item.Width * job.Scale, item.Height * job.Scale, Qt::white);
+}
+
+QByteArray EncodeJobRaster(const RenderJob& job, const QImage& raster) {
+    using namespace tolvenar::pictures;
+    if (raster.isNull()) {
+        return {};
+    }
+    if (job.List == QStringLiteral("hicolor")) {
+        return EncodePng(raster);
+    }
+    if (job.Entry == 0) {
         if (job.Key == FromView(kWindowIconFile)) {
-            return EncodePaletteIcon(image);
+            return EncodePaletteIcon(raster);
         }
         const int bits = job.Key == FromView(kHandMonoFile) ? 1 : 4;
-        return EncodeCursor(image, bits, kHandHotSpotX, kHandHotSpotY);
+        return EncodeCursor(raster, bits, kHandHotSpotX, kHandHotSpotY);
     }
-    for (const ListTable* list : kAllLists) {
-        if (FromView(list->Name) != job.List) {
-            continue;
-        }
-        const ListEntry& item = list->Entries[static_cast<std::size_t>(job.Entry - 1)];
-        const QImage image =
-            RasteriseSvg(source, item.Width * job.Scale, item.Height * job.Scale, Qt::white);
-        if (image.isNull()) {
-            return {};
-        }
-        return list->Format == StoredFormat::Gif
-                   ? EncodeTwoColourGif(image)
-                   : EncodeBaselineJpeg(
-                         image, job.Scale == 1 ? kStandardJpegQuality : kHighDensityJpegQuality);
+    const ListTable* list = ListOf(job);
+    if (list == nullptr) {
+        return {};
     }
-    return {};
+    return list->Format == StoredFormat::Gif
+               ? EncodeTwoColourGif(raster)
+               : EncodeBaselineJpeg(
+                     raster, job.Scale == 1 ? kStandardJpegQuality : kHighDensityJpegQuality);
+}
+
+PixelTolerance JobTolerance(const RenderJob& job) {
+    using namespace tolvenar::pictures;
+    if (job.List == QStringLiteral("hicolor")) {
+        return kPngTolerance;
+    }
+    if (job.Entry == 0) {
+        return job.Key == FromView(kWindowIconFile) ? kIconTolerance : kCursorTolerance;
+    }
+    const ListTable* list = ListOf(job);
+    if (list != nullptr && list->Format == StoredFormat::Gif) {
+        return kTwoColourGifTolerance;
+    }
+    return job.Scale == 1 ? kJpegTolerance : kHighDensityJpegTolerance;
 }
 
 }  // namespace tolvenar::assetrender

@@ -1,7 +1,10 @@
 // Every file the renderer makes: which drawing it comes from and how it is encoded.
 #pragma once
 
+#include "pixel_compare.h"
+
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <vector>
@@ -26,8 +29,14 @@ inline constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 // All jobs in list order: the four image lists, then the icon and the two pointers.
 std::vector<RenderJob> AllRenderJobs();
 
-// The job's file as it is made today from its drawing under `root`; empty when the drawing
-// is missing or cannot be rendered.
-QByteArray RenderJobBytes(const RenderJob& job, const QString& root);
+// The job's drawing under `root` rasterised at its stored size (premultiplied ARGB); a null
+// image when the drawing is missing or cannot be rendered.
+QImage RenderJobRaster(const RenderJob& job, const QString& root);
+
+// The job's file made from a raster, in the job's stored format; empty for a null raster.
+QByteArray EncodeJobRaster(const RenderJob& job, const QImage& raster);
+
+// How far the job's committed file may differ from today's render (see pixel_compare.h).
+PixelTolerance JobTolerance(const RenderJob& job);
 
 }  // namespace tolvenar::assetrender
