@@ -47,9 +47,9 @@ fi
 echo "ProduceReading: $engine_ns ns, allocations: $allocations"
 
 # ---- size -----------------------------------------------------------------------------------
-cp "$build/ui/Tolvenar" "$work/Tolvenar"
-strip "$work/Tolvenar"
-size_bytes=$(stat -c %s "$work/Tolvenar")
+cp "$build/ui/tolvenar" "$work/tolvenar"
+strip "$work/tolvenar"
+size_bytes=$(stat -c %s "$work/tolvenar")
 echo "stripped Tolvenar: $size_bytes bytes"
 
 # ---- timings under Xvfb ---------------------------------------------------------------------

@@ -18,7 +18,7 @@ packages=(
     # benchmarks
     libbenchmark-dev hyperfine time valgrind
     # packaging checks: desktop entry, AppStream metadata, Debian package, Windows resources
-    desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64
+    desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64 lintian
 )
 
 missing=()

@@ -7,6 +7,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target Tolvenar
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display found: starting Tolvenar on a virtual X server (xvfb-run)."
-    exec xvfb-run -a build/ui/Tolvenar
+    exec xvfb-run -a build/ui/tolvenar
 fi
-exec build/ui/Tolvenar
+exec build/ui/tolvenar

@@ -1,10 +1,16 @@
 #include "ui/application_setup.h"
+#include "ui/command_line.h"
 #include "ui/forms.h"
 #include "ui/start_program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    tolvenar::SetProgramIdentity(QStringLiteral(TOLVENAR_VERSION));
+    // --help, --version and refused arguments end here, before any display is opened.
+    if (const std::optional<int> status = tolvenar::AnswerOwnCommandLine(argc, argv)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     tolvenar::SetUpApplication();
     tolvenar::Forms forms;

@@ -51,8 +51,12 @@ QString& settingsFolderOverride() {
     return folder;
 }
 
-QString ExecutableBaseName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+QString ProgramName() {
+    return QStringLiteral("Tolvenar");
+}
+
+QString ApplicationName() {
+    return QCoreApplication::applicationName();
 }
 
 SettingsStore::SettingsStore(const QString& applicationName)

@@ -15,12 +15,17 @@ namespace tolvenar {
 // per application name; tests point it at a temporary folder.
 QString& settingsFolderOverride();
 
-// Base name of the running program file, without its extension.
-QString ExecutableBaseName();
+// The application name the program runs under, whatever its file is called: the store keeps the
+// name and place earlier releases gave it ("Tolvenar"), so a renamed command finds it.
+QString ProgramName();
+
+// The application name of this process: ProgramName() once the program has set it, otherwise
+// the base name of the program file (tests).
+QString ApplicationName();
 
 class SettingsStore {
   public:
-    explicit SettingsStore(const QString& applicationName = ExecutableBaseName());
+    explicit SettingsStore(const QString& applicationName = ApplicationName());
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;

@@ -5,8 +5,9 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
-for f in bin/Tolvenar share/applications/net.orlenta.Tolvenar.desktop \
-         share/metainfo/net.orlenta.Tolvenar.metainfo.xml; do
+for f in bin/tolvenar share/applications/net.orlenta.Tolvenar.desktop \
+         share/metainfo/net.orlenta.Tolvenar.metainfo.xml share/man/man1/tolvenar.1.gz \
+         share/doc/tolvenar/copyright share/doc/tolvenar/changelog.gz; do
     [ -f "$prefix/$f" ] || { echo "missing: $f"; exit 1; }
 done
 for size in 16 24 32 48 64 128 256; do

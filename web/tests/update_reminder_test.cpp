@@ -24,6 +24,8 @@ const QDate kToday(2024, 3, 1);
 // Child modes: the test binary run again, so a check sees the store as saved on disk.
 constexpr char kReadMode[] = "--read-duration";   // <folder or ->
 constexpr char kRemindMode[] = "--run-reminder";  // <folder or -> <today yyyy-MM-dd>
+// The reminder run under the program's own name, as the program sets it at start-up.
+constexpr char kProgramRemindMode[] = "--run-reminder-as-program";  // <folder> <today>
 const QString kNativeStore = QStringLiteral("-");
 
 struct ChildResult {
@@ -59,7 +61,10 @@ void SelectStore(const QString& folder) {
 int RunChildMode(int argc, char** argv) {
     const QString mode = QString::fromLocal8Bit(argv[1]);
     SelectStore(QString::fromLocal8Bit(argv[2]));
-    if (mode == QLatin1String(kRemindMode) && argc > 3) {
+    if (mode == QLatin1String(kProgramRemindMode)) {
+        QCoreApplication::setApplicationName(ProgramName());
+    }
+    if (mode != QLatin1String(kReadMode) && argc > 3) {
         const QDate today = QDate::fromString(QString::fromLocal8Bit(argv[3]), Qt::ISODate);
         todaySource() = [today] { return today; };
         int asked = 0;
@@ -211,18 +216,37 @@ class UpdateReminderTest : public QObject {
         QVERIFY(QFile::exists(folder_->path() + '/' + name + '/' + name + ".conf"));
     }
 
-    void otherProgramFileNameStartsAfresh() {
-        QVERIFY(SettingsStore().Write(kDurationKey, QStringLiteral("2024-01-01")));
+    // The store an earlier release wrote, when the program file was "Tolvenar", is the one the
+    // program reads whatever its file is called now (the command is "tolvenar"); no store of
+    // another name appears beside it.
+    void storeOfEarlierReleasesIsRead_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("lower-case command") << QStringLiteral("tolvenar");
+        QTest::newRow("earlier file name") << QStringLiteral("Tolvenar");
+        QTest::newRow("renamed copy") << QStringLiteral("Tolvenar Copy");
+    }
+    void storeOfEarlierReleasesIsRead() {
+        QFETCH(QString, fileName);
+        QSettings earlier(folder_->filePath(QStringLiteral("Tolvenar/Tolvenar.conf")),
+                          QSettings::IniFormat);
+        earlier.setValue("Settings/" + EncodeSettingText(kDurationKey),
+                         EncodeSettingText(QStringLiteral("2024-02-20")));
+        earlier.sync();
+        QCOMPARE(earlier.status(), QSettings::NoError);
         QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("bin")));
-        const QString renamed = folder_->filePath(QStringLiteral("bin/Tolvenar Copy"));
-        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), renamed));
+        const QString program = folder_->filePath(QStringLiteral("bin/") + fileName);
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
 
-        const ChildResult copy =
-            RunChild(renamed, {QString::fromLatin1(kRemindMode), folder_->path(), "2024-03-01"});
+        const ChildResult child = RunChild(
+            program, {QString::fromLatin1(kProgramRemindMode), folder_->path(), "2024-03-01"});
 
-        QVERIFY(copy.finished);
-        QCOMPARE(copy.output, QStringLiteral("asked=0\n2024-03-01"));
-        QCOMPARE(DurationSeenByAnotherProcess(folder_->path()), QStringLiteral("2024-01-01"));
+        // Ten days after the stored date: no question, and the date is kept (a store not found
+        // would have been a first run, storing 2024-03-01).
+        QVERIFY(child.finished);
+        QCOMPARE(child.output, QStringLiteral("asked=0\n2024-02-20"));
+        QStringList folders = QDir(folder_->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        folders.sort(Qt::CaseSensitive);
+        QCOMPARE(folders, (QStringList{QStringLiteral("Tolvenar"), QStringLiteral("bin")}));
     }
 };
 
@@ -231,7 +255,8 @@ class UpdateReminderTest : public QObject {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc > 2 && (qstrcmp(argv[1], tolvenar::kReadMode) == 0 ||
-                     qstrcmp(argv[1], tolvenar::kRemindMode) == 0)) {
+                     qstrcmp(argv[1], tolvenar::kRemindMode) == 0 ||
+                     qstrcmp(argv[1], tolvenar::kProgramRemindMode) == 0)) {
         return tolvenar::RunChildMode(argc, argv);
     }
     tolvenar::UpdateReminderTest test;
