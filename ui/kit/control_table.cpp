@@ -217,6 +217,42 @@ bool IsFrame(ControlKind kind) {
     return kind == ControlKind::FlatFrame || kind == ControlKind::EtchedFrame;
 }
 
+// Room kept between a text and the control that follows it on its row.
+constexpr int kTextGap = 4;
+
+// The width a label at its place may take before it runs under the next control on its row
+// or past the inside of its container.
+int FreeWidth(const QLabel* label) {
+    const QWidget* container = label->parentWidget();
+    int right = container->contentsRect().right() + 1;
+    const int top = label->y();
+    const int bottom = label->y() + label->height();
+    for (const QObject* child : container->children()) {
+        const auto* other = qobject_cast<const QWidget*>(child);
+        if (!other || other == label || other->isHidden()) {
+            continue;
+        }
+        const QRect place = other->geometry();
+        if (place.left() > label->x() && place.top() < bottom && place.bottom() >= top) {
+            right = std::min(right, place.left() - kTextGap);
+        }
+    }
+    return right - label->x();
+}
+
+// A self-sizing label grows to the right with its text on one line; a text longer than the
+// free width wraps onto more lines within it instead, so no word is hidden.
+void FitAutoSizeLabel(QLabel* label) {
+    label->setWordWrap(false);
+    label->adjustSize();
+    const int free = FreeWidth(label);
+    if (label->width() <= free || free <= 0) {
+        return;
+    }
+    label->setWordWrap(true);
+    label->resize(free, label->heightForWidth(free));
+}
+
 }  // namespace
 
 void BuildControls(QWidget* client, const FontSpec& windowFont, std::span<const ControlSpec> table,
@@ -274,7 +310,7 @@ void SetCaption(QWidget* widget, const QString& caption) {
     }
     label->setText(LabelText(caption));
     if (label->property(kAutoSizeProperty).toBool()) {
-        label->adjustSize();
+        FitAutoSizeLabel(label);
     }
 }
 

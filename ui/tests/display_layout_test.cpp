@@ -316,7 +316,9 @@ void DisplayLayoutTest::valueLabelsGrowToTheRight() {
     QVERIFY(label);
     QVERIFY(!label->wordWrap());
     const QRect before = label->geometry();
-    const QString longText = QStringLiteral("Transformation, Change, Evolution, Protection, More");
+    // Longer than the placeholder, shorter than the room before the pictures: a text too long
+    // for that room wraps instead (reading_text_fits_test.cpp).
+    const QString longText = QStringLiteral("Transformation, Change, Evolution");
     SetCaption(label, longText);
     QCOMPARE(label->pos(), before.topLeft());
     QCOMPARE(label->height(), before.height());
