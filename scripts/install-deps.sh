@@ -12,6 +12,8 @@ packages=(
     googletest libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils
     # tests: the windows read through the accessibility bus (AT-SPI) on a private session bus
     python3-pyatspi gir1.2-atspi-2.0 dbus-x11
+    # tests: the program as a native Wayland client on a headless Weston
+    weston qt6-wayland
     # sanitizer build and fuzzing: clang with its sanitizer and libFuzzer runtimes, and the
     # symbolizer that puts file and line into sanitizer reports
     clang-14 libclang-rt-14-dev llvm-14
