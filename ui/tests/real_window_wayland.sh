@@ -2,14 +2,16 @@
 # The real program as a native Wayland client, on a private headless Weston and a private
 # session bus, driven through the accessibility bus (no keyboard or pointer can be faked on
 # Wayland): the input window at start-up with nothing on standard error and the settings under
-# their own name, the single-instance message of a second start, a reading and Back, the About
-# window, and the refer-a-friend window on exit, whose Exit ends the program.
-# Usage: real_window_wayland.sh PROGRAM
+# their own name, the single-instance message of a second start, a reading (all its values read
+# on the display window, as catalogue_dump gives them) and Back, the About window, and the
+# refer-a-friend window on exit, whose Exit ends the program.
+# Usage: real_window_wayland.sh PROGRAM CATALOGUE_DUMP
 # Exits 77 (skipped) when weston, Qt's Wayland platform, dbus-daemon, the AT-SPI bus launcher
 # or pyatspi is missing.
 set -euo pipefail
 
-program=${1:?usage: real_window_wayland.sh PROGRAM}
+program=${1:?usage: real_window_wayland.sh PROGRAM CATALOGUE_DUMP}
+dump=${2:?usage: real_window_wayland.sh PROGRAM CATALOGUE_DUMP}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
 python=/usr/bin/python3
@@ -22,6 +24,7 @@ compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null 
 # shellcheck source=real_window_common.sh
 source "$here/real_window_common.sh"
 need_tools weston dbus-daemon dbus-send
+"$dump" --reading 1 1 1900 >"$work/reading.json" || fail "catalogue_dump gave no reading"
 
 use_user_folders "$work/user"
 unset DISPLAY AT_SPI_BUS_ADDRESS BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP DESKTOP_SESSION
@@ -83,6 +86,8 @@ drive press input "Get My Tolvenar Reading" || fail "no button to ask for the re
 drive shown display || fail "the display window did not appear"
 drive gone input || fail "the input window stayed with the reading"
 drive gone message || fail "a message box appeared with the reading"
+timeout 60 "$python" "$here/real_window_accessibility.py" display "$work/reading.json" 2 ||
+    fail "the reading's values on the display window"
 
 # Back: the input window returns and the display window goes.
 drive press display Back || fail "no Back button on the display window"
