@@ -1,26 +1,18 @@
 #include "assets/fixed_pictures.h"
 
+#include "assets/picture_cache.h"
 #include "assets/picture_tables.h"
 #include "assets/resources.h"
-
-#include <QPixmapCache>
 
 namespace tolvenar {
 
 namespace {
 
-// Every link control asks for its pointer: decode each file once and keep it in the cache.
+// Every link control asks for its pointer: decode each file once and keep it.
 QPixmap ReadIconFile(std::string_view relativePath) {
-    const QString path = pictures::ResourcePath(relativePath);
-    QPixmap picture;
-    if (QPixmapCache::find(path, &picture)) {
-        return picture;
-    }
-    picture = QPixmap::fromImage(pictures::ReadPicture(relativePath, "ico"));
-    if (!picture.isNull()) {
-        QPixmapCache::insert(path, picture);
-    }
-    return picture;
+    return pictures::CachedPicture(pictures::ResourcePath(relativePath), [relativePath] {
+        return QPixmap::fromImage(pictures::ReadPicture(relativePath, "ico"));
+    });
 }
 
 QCursor HandPointerFrom(std::string_view relativePath) {

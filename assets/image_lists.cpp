@@ -1,9 +1,9 @@
 #include "assets/image_lists.h"
 
+#include "assets/picture_cache.h"
 #include "assets/resources.h"
 
 #include <QGuiApplication>
-#include <QPixmapCache>
 
 #include <string>
 
@@ -42,7 +42,7 @@ QPixmap ImageList::picture(int entry) const {
         return {};
     }
     // Each reading and each new display window asks again for the same few pictures: keep the
-    // decoded ones in Qt's pixmap cache rather than decoding them every time.
+    // decoded ones rather than decoding them every time.
     const bool highDensity = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
     const QString cacheKey =
         QStringLiteral("tolvenar/%1/%2/%3")
@@ -50,15 +50,7 @@ QPixmap ImageList::picture(int entry) const {
                                    static_cast<qsizetype>(table_->Folder.size())))
             .arg(entry)
             .arg(highDensity ? 2 : 1);
-    QPixmap cached;
-    if (QPixmapCache::find(cacheKey, &cached)) {
-        return cached;
-    }
-    const QPixmap decoded = Decode(entryKey, highDensity);
-    if (!decoded.isNull()) {
-        QPixmapCache::insert(cacheKey, decoded);
-    }
-    return decoded;
+    return pictures::CachedPicture(cacheKey, [&] { return Decode(entryKey, highDensity); });
 }
 
 QPixmap ImageList::Decode(std::string_view entryKey, bool highDensity) const {

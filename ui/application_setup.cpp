@@ -18,9 +18,11 @@ void SetUpApplication() {
     SetHandCursorFactory([](LinkCursor kind) {
         return kind == LinkCursor::HandMonochrome ? HandPointerMono() : HandPointerColour();
     });
-    // Every display window styles its controls anew, so cached drawings are rarely reused;
-    // a small cache keeps memory flat over many readings.
-    QPixmapCache::setCacheLimit(2048);
+    // No pixmap cache for the style's drawings: their keys name each window's palettes, and a
+    // display window is built anew for every reading, so they are never reused, while Qt 6.4
+    // keeps the text of keys whose drawings are gone; memory grew with every reading. The
+    // program's pictures keep a cache of their own (assets/picture_cache.h).
+    QPixmapCache::setCacheLimit(0);
     InstallQuietPageLauncher();
 }
 

@@ -1,0 +1,21 @@
+#include "assets/picture_cache.h"
+
+#include <QHash>
+
+namespace tolvenar::pictures {
+
+QPixmap CachedPicture(const QString& key, const std::function<QPixmap()>& decode) {
+    // The keys are the list entries, the icon and the two pointers at one or two densities: a
+    // fixed set, so the table never grows past it.
+    static QHash<QString, QPixmap> kept;
+    if (const auto found = kept.constFind(key); found != kept.constEnd()) {
+        return *found;
+    }
+    QPixmap decoded = decode();
+    if (!decoded.isNull()) {
+        kept.insert(key, decoded);
+    }
+    return decoded;
+}
+
+}  // namespace tolvenar::pictures
