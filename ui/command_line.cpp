@@ -33,8 +33,8 @@ QString HelpText(const QString& command) {
                "\n"
                "Qt's own options (-platform, -style, -session and the like) are accepted too.\n"
                "The settings are kept in $XDG_CONFIG_HOME/%2/%2.conf (~/.config by default).\n"
-               "See the manual page %3(1) for more.\n")
-        .arg(command, ProgramName(), command.toLower());
+               "See the manual page tolvenar(1) for more.\n")
+        .arg(command, ProgramName());
 }
 
 QString Refusal(const QString& command, const QString& error) {
