@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace tolvenar::assetrender {
@@ -171,6 +172,19 @@ PixelComparison ComparePictures(const QByteArray& committed, const QByteArray& t
         }
     }
     result.Same = beyond == 0;
+    if (result.Same && tolerance.BlockMeanLevels > 0) {
+        const auto [drift, at] = LargestBlockMeanDrift(stored.Pixels, fresh.Pixels);
+        if (drift > tolerance.BlockMeanLevels) {
+            result.Same = false;
+            result.Problem =
+                QStringLiteral("the 8x8 block at %1,%2 drifted %3 level(s) on average, over %4")
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(drift)
+                    .arg(tolerance.BlockMeanLevels);
+            return result;
+        }
+    }
     if (!result.Same) {
         result.Problem = QStringLiteral("%1 pixel(s) beyond %2 level(s), up to %3 at %4,%5")
                              .arg(beyond)
@@ -180,6 +194,36 @@ PixelComparison ComparePictures(const QByteArray& committed, const QByteArray& t
                              .arg(worstAt.y());
     }
     return result;
+}
+
+std::pair<int, QPoint> LargestBlockMeanDrift(const QImage& a, const QImage& b) {
+    int largest = 0;
+    QPoint at;
+    for (int top = 0; top < a.height(); top += 8) {
+        for (int left = 0; left < a.width(); left += 8) {
+            std::array<int, 4> sum{};  // per channel, a's minus b's
+            int count = 0;
+            for (int y = top; y < std::min(top + 8, a.height()); ++y) {
+                for (int x = left; x < std::min(left + 8, a.width()); ++x) {
+                    const QRgb p = PixelAt(a, x, y);
+                    const QRgb q = PixelAt(b, x, y);
+                    sum[0] += qAlpha(p) - qAlpha(q);
+                    sum[1] += qRed(p) - qRed(q);
+                    sum[2] += qGreen(p) - qGreen(q);
+                    sum[3] += qBlue(p) - qBlue(q);
+                    ++count;
+                }
+            }
+            for (int channel : sum) {
+                const int drift = (std::abs(channel) + count / 2) / count;
+                if (drift > largest) {
+                    largest = drift;
+                    at = QPoint(left, top);
+                }
+            }
+        }
+    }
+    return {largest, at};
 }
 
 std::vector<QImage> RoundingNeighbours(const QImage& raster) {

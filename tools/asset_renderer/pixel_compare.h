@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tolvenar::assetrender {
@@ -17,6 +18,7 @@ struct PixelTolerance {
     int Levels = 0;             // largest channel difference, in premultiplied ARGB
     bool Thresholded = false;   // the encoder thresholds the raster (see ComparePictures)
     bool FixedPalette = false;  // colour table compared entry by entry; otherwise its size only
+    int BlockMeanLevels = 0;    // largest difference of an 8x8 block's mean channel; 0: unchecked
 };
 
 // PNG stores the raster itself, and premultiplying the decoded pixels again gives the raster
@@ -37,9 +39,12 @@ inline constexpr PixelTolerance kCursorTolerance{0, true, true};
 // JPEG re-quantises the whole 8x8 block, so one level at one pixel can move a coefficient across
 // a rounding boundary. Measured over all 62 JPEGs (every channel of every pixel moved by -1, 0
 // or +1 at random, ten draws; 1 % of pixels moved; +1 and -1 everywhere): at most 27 levels at
-// quality 85 and 53 at quality 50. The bounds leave about a fifth on top of that.
-inline constexpr PixelTolerance kJpegTolerance{32, false, false};
-inline constexpr PixelTolerance kHighDensityJpegTolerance{64, false, false};
+// quality 85 and 53 at quality 50. The bounds leave about a fifth on top of that. A block's mean
+// colour barely moves under the same noise (at most 3.3 levels at quality 85, 9.1 at 50), so a
+// second bound on the means of the 8x8 blocks, about twice that, catches a drawing whose colour
+// changed a little over an area.
+inline constexpr PixelTolerance kJpegTolerance{32, false, false, 6};
+inline constexpr PixelTolerance kHighDensityJpegTolerance{64, false, false, 16};
 
 struct PixelComparison {
     bool Same = false;
@@ -60,6 +65,10 @@ using ShiftedRenders = std::function<std::vector<QByteArray>()>;
 // threshold. `shifted` is called only when some pixel needs it.
 PixelComparison ComparePictures(const QByteArray& committed, const QByteArray& today,
                                 const PixelTolerance& tolerance, const ShiftedRenders& shifted);
+
+// The largest difference, over the 8x8 blocks and the four channels, between the mean of `a`
+// and the mean of `b` (same size, premultiplied), and the block's top-left corner.
+std::pair<int, QPoint> LargestBlockMeanDrift(const QImage& a, const QImage& b);
 
 // Every raster one level away per channel (-1, 0 or +1 on each of A, R, G, B; 80 of them),
 // clamped so that it stays a valid premultiplied image.

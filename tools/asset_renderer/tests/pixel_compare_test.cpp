@@ -199,6 +199,12 @@ void PixelCompareTest::Compares_data() {
         << EncodeBaselineJpeg(Changed(opaque, QRect(4, 4, 4, 4), -255), kStandardJpegQuality)
         << EncodeBaselineJpeg(opaque, kStandardJpegQuality) << int(Jpeg) << QByteArrayList()
         << false << -1 << 0 << QString("pixel(s) beyond 32 level(s)");
+    // Within the pixel bound everywhere, but a whole block is 12 levels darker: a drawing whose
+    // colour changed a little, not rounding.
+    QTest::newRow("jpeg 8x8 block darkened by 12 levels")
+        << EncodeBaselineJpeg(Changed(opaque, QRect(0, 0, 8, 8), -12), kStandardJpegQuality)
+        << EncodeBaselineJpeg(opaque, kStandardJpegQuality) << int(Jpeg) << QByteArrayList()
+        << false << -1 << 0 << QString("drifted");
 }
 
 void PixelCompareTest::Compares() {
