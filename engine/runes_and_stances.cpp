@@ -112,6 +112,23 @@ constexpr std::string_view kPerthroAbout =
     "not be afraid to take a chance. This rune reminds you that you make your own destiny. It "
     "stands for birth and for a growing awareness of occult powers within you and around you.";
 
+// Each planet rune once, in its own colour; pictures are entries of the planet-stone list, whose
+// entry 2 ("blank.jpg") no sign uses.
+// clang-format off
+constexpr RuneProfile kThurisaz = {"Thurisaz", "Protection, Action, Destruction, Willpower",               "Thuith, Thorn, Thurs",     kThurisazAbout, "Bright Red",              "Thor",               {"thurisaz.jpg", 7}};
+constexpr RuneProfile kAnsuz    = {"Ansuz",    "Rebirth, Knowledge, Communication, Justice",               "Os, Ass, Ansur",           kAnsuzAbout,    "Dark Blue",               "Odin,Freya,Dwarves", {"ansuz.jpg", 1}};
+constexpr RuneProfile kIsa      = {"Isa",      "Constraint, Massive Force, Gradual Integration, Delay",    "Icz, Iss, Is",             kIsaAbout,      "Black",                   "Rime Thurses",       {"isa.jpg", 3}};
+constexpr RuneProfile kJera     = {"Jera",     "Cycles, Right Action, Completion, Fertility, Natural Law", "Gaar, Ar, Ger, Jara",      kJeraAbout,     "Light Blue,White,Silver", "Freyr,Sol",          {"jera.jpg", 4}};
+constexpr RuneProfile kMannaz   = {"Mannaz",   "Godhood, Humanity, Ancestors",                             "Manna, Madr, Mann, Madur", kMannazAbout,   "Deep Red",                "Heimdall,Odin",      {"mannaz.jpg", 5}};
+constexpr RuneProfile kPerthro  = {"Perthro",  "Birth, Wisdom, Kinship, Manifestation, Chance, Luck",      "Pertra, Peordh",           kPerthroAbout,  "Black",                   "Nornir",             {"perthro.jpg", 6}};
+// clang-format on
+
+// The rune as a sign shows it when its planet gives the rune another colour.
+constexpr RuneProfile InColor(RuneProfile rune, std::string_view color) {
+    rune.Color = color;
+    return rune;
+}
+
 // Posture instructions too long to sit in the stance table.
 constexpr std::string_view kAriesBody =
     "Stand upright with your feet close together. Point both arms upward at an angle of 30 "
@@ -158,21 +175,21 @@ constexpr std::array<RuneProfile, kSignCount> kSignRunes = {{
     {"Gebo",    "Gift, Exchange, Interaction, Balance",                                              "Geuua, Gipt, Giof, Geofu, Gjof",       kGeboAbout,    "Deep Blue",  "Odin,Freya",        {"gebo.jpg", 6}},
 }};
 
-// One row per sign: its planet and that planet's rune; pictures are entries of the
-// planet-stone list, whose entry 2 ("blank.jpg") no sign uses. Ansuz's color follows the planet.
+// One row per sign: its planet and that planet's rune. Ansuz's colour follows the planet:
+// under Venus it is "Dark Blue,Light Red".
 constexpr std::array<PlanetRune, kSignCount> kPlanetRunes = {{
-    {"Mars",                {"Thurisaz", "Protection, Action, Destruction, Willpower",               "Thuith, Thorn, Thurs",     kThurisazAbout, "Bright Red",              "Thor",               {"thurisaz.jpg", 7}}},
-    {"Venus",               {"Ansuz",    "Rebirth, Knowledge, Communication, Justice",               "Os, Ass, Ansur",           kAnsuzAbout,    "Dark Blue,Light Red",     "Odin,Freya,Dwarves", {"ansuz.jpg", 1}}},
-    {"Mercury",             {"Ansuz",    "Rebirth, Knowledge, Communication, Justice",               "Os, Ass, Ansur",           kAnsuzAbout,    "Dark Blue",               "Odin,Freya,Dwarves", {"ansuz.jpg", 1}}},
-    {"The Moon",            {"Isa",      "Constraint, Massive Force, Gradual Integration, Delay",    "Icz, Iss, Is",             kIsaAbout,      "Black",                   "Rime Thurses",       {"isa.jpg", 3}}},
-    {"The Sun",             {"Jera",     "Cycles, Right Action, Completion, Fertility, Natural Law", "Gaar, Ar, Ger, Jara",      kJeraAbout,     "Light Blue,White,Silver", "Freyr,Sol",          {"jera.jpg", 4}}},
-    {"Mercury",             {"Ansuz",    "Rebirth, Knowledge, Communication, Justice",               "Os, Ass, Ansur",           kAnsuzAbout,    "Dark Blue",               "Odin,Freya,Dwarves", {"ansuz.jpg", 1}}},
-    {"Venus",               {"Ansuz",    "Rebirth, Knowledge, Communication, Justice",               "Os, Ass, Ansur",           kAnsuzAbout,    "Dark Blue,Light Red",     "Odin,Freya,Dwarves", {"ansuz.jpg", 1}}},
-    {"Pluto and Mars",      {"Thurisaz", "Protection, Action, Destruction, Willpower",               "Thuith, Thorn, Thurs",     kThurisazAbout, "Bright Red",              "Thor",               {"thurisaz.jpg", 7}}},
-    {"Jupiter",             {"Mannaz",   "Godhood, Humanity, Ancestors",                             "Manna, Madr, Mann, Madur", kMannazAbout,   "Deep Red",                "Heimdall,Odin",      {"mannaz.jpg", 5}}},
-    {"Saturn",              {"Perthro",  "Birth, Wisdom, Kinship, Manifestation, Chance, Luck",      "Pertra, Peordh",           kPerthroAbout,  "Black",                   "Nornir",             {"perthro.jpg", 6}}},
-    {"Uranus and Saturn",   {"Perthro",  "Birth, Wisdom, Kinship, Manifestation, Chance, Luck",      "Pertra, Peordh",           kPerthroAbout,  "Black",                   "Nornir",             {"perthro.jpg", 6}}},
-    {"Neptune and Jupiter", {"Mannaz",   "Godhood, Humanity, Ancestors",                             "Manna, Madr, Mann, Madur", kMannazAbout,   "Deep Red",                "Heimdall,Odin",      {"mannaz.jpg", 5}}},
+    {"Mars",                kThurisaz},
+    {"Venus",               InColor(kAnsuz, "Dark Blue,Light Red")},
+    {"Mercury",             kAnsuz},
+    {"The Moon",            kIsa},
+    {"The Sun",             kJera},
+    {"Mercury",             kAnsuz},
+    {"Venus",               InColor(kAnsuz, "Dark Blue,Light Red")},
+    {"Pluto and Mars",      kThurisaz},
+    {"Jupiter",             kMannaz},
+    {"Saturn",              kPerthro},
+    {"Uranus and Saturn",   kPerthro},
+    {"Neptune and Jupiter", kMannaz},
 }};
 
 // One row per sign; both pictures are entries of the posture list ("_m" whole figure,
