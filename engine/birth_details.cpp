@@ -4,13 +4,17 @@ namespace tolvenar {
 
 namespace {
 
-constexpr std::int16_t kFebruary = 1;
-constexpr std::int16_t kDay29 = 28;
-constexpr std::int16_t kDay30 = 29;
-constexpr std::int16_t kDay31 = 30;
+constexpr int kMonthListCount = static_cast<int>(kMonthListEntries.size());
+constexpr int kDayListCount = static_cast<int>(kDayListEntries.size());
+constexpr std::size_t kFebruary = 1;
 
-constexpr bool IsThirtyDayMonth(std::int16_t monthIndex) {
-    return monthIndex == 3 || monthIndex == 5 || monthIndex == 8 || monthIndex == 10;
+// Days of each month of a common year, January to December, in month-list order.
+constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+static_assert(kDaysInMonth.size() == kMonthListEntries.size());
+
+// Days of the month at a month-list position: February gains its 29th in a leap year.
+constexpr int DaysInMonth(std::size_t month, std::int32_t year) {
+    return kDaysInMonth[month] + (month == kFebruary && IsLeapYear(year) ? 1 : 0);
 }
 
 }  // namespace
@@ -31,15 +35,17 @@ std::optional<ValidationFailure> ValidateBirthDetails(const BirthDetails& detail
     if (details.Year == 0) {
         return ValidationFailure{"Please Specify Your Birth Year", InputFocus::Year};
     }
-    if (details.MonthIndex == kFebruary) {
-        // 29 February only exists in a leap year; 30 and 31 never.
-        const std::int16_t firstBadDay = IsLeapYear(details.Year) ? kDay30 : kDay29;
-        if (details.DayIndex >= firstBadDay && details.DayIndex <= kDay31) {
-            return ValidationFailure{"Please Enter Correct Date Or Month!", InputFocus::None};
+    // A day of the list past the end of its month; February's refusal has its own wording.
+    // Positions outside the lists pass here and give no sign later.
+    const bool monthInList = details.MonthIndex >= 0 && details.MonthIndex < kMonthListCount;
+    const bool dayInList = details.DayIndex >= 0 && details.DayIndex < kDayListCount;
+    if (monthInList && dayInList) {
+        const auto month = static_cast<std::size_t>(details.MonthIndex);
+        if (details.DayIndex >= DaysInMonth(month, details.Year)) {
+            return ValidationFailure{month == kFebruary ? "Please Enter Correct Date Or Month!"
+                                                        : "Please Enter Correct Date Or Month !",
+                                     InputFocus::None};
         }
-    }
-    if (IsThirtyDayMonth(details.MonthIndex) && details.DayIndex == kDay31) {
-        return ValidationFailure{"Please Enter Correct Date Or Month !", InputFocus::None};
     }
     return std::nullopt;
 }
