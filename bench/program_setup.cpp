@@ -1,9 +1,9 @@
 #include "bench/program_setup.h"
 
+#include "settings/settings_store.h"
 #include "ui/application_setup.h"
 #include "ui/instance_guard.h"
 #include "ui/kit/message_boxes.h"
-#include "web/settings_store.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -6,8 +6,8 @@
 #include "ui/forms.h"
 #include "ui/frm_display.h"
 #include "ui/frm_main.h"
+#include "ui/frm_nag_screen2.h"
 #include "ui/start_program.h"
-#include "web/frm_nag_screen2.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "ui/cobrand.h"
 
 #include "ui/frm_main.h"
-#include "ui/kit/random_number.h"
+#include "ui/random_number.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "ui/command_line.h"
 
-#include "web/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "ui/forms.h"
 
+#include "ui/end_program.h"
 #include "ui/frm_display.h"
 #include "ui/frm_main.h"
-#include "web/end_program.h"
-#include "web/frm_nag_screen2.h"
+#include "ui/frm_nag_screen2.h"
 
 namespace tolvenar {
 

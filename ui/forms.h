@@ -5,7 +5,7 @@
 #include "engine/reading.h"
 #include "ui/frm_display.h"
 #include "ui/frm_main.h"
-#include "web/frm_nag_screen2.h"
+#include "ui/frm_nag_screen2.h"
 
 #include <QPointer>
 

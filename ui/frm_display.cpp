@@ -6,13 +6,13 @@
 #include "ui/forms.h"
 #include "ui/frm_about.h"
 #include "ui/frm_main.h"
+#include "ui/frm_nag_screen2.h"
 #include "ui/kit/click_handler.h"
 #include "ui/kit/menu_table.h"
 #include "ui/kit/run_contained.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_chrome.h"
 #include "ui/shared_texts.h"
-#include "web/frm_nag_screen2.h"
 #include "web/links.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 
 #include "ui/forms.h"
 #include "ui/frm_about.h"
+#include "ui/frm_nag_screen2.h"
 #include "ui/kit/click_handler.h"
 #include "ui/kit/menu_table.h"
 #include "ui/kit/message_boxes.h"
@@ -9,7 +10,6 @@
 #include "ui/kit/window_chrome.h"
 #include "ui/reading_request.h"
 #include "ui/shared_texts.h"
-#include "web/frm_nag_screen2.h"
 #include "web/links.h"
 
 #include <QAction>

@@ -5,10 +5,10 @@
 #include "ui/forms.h"
 #include "ui/frm_display.h"
 #include "ui/frm_main.h"
+#include "ui/frm_nag_screen2.h"
 #include "ui/kit/control_table.h"
 #include "ui/kit/message_boxes.h"
 #include "ui/kit/run_contained.h"
-#include "web/frm_nag_screen2.h"
 
 #include <QPlainTextEdit>
 

@@ -1,15 +1,15 @@
 #include "ui/start_program.h"
 
 #include "ui/cobrand.h"
+#include "ui/end_program.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
+#include "ui/frm_nag_screen2.h"
 #include "ui/instance_guard.h"
 #include "ui/kit/message_boxes.h"
-#include "ui/kit/random_number.h"
 #include "ui/kit/run_contained.h"
-#include "web/end_program.h"
-#include "web/frm_nag_screen2.h"
-#include "web/update_reminder.h"
+#include "ui/random_number.h"
+#include "ui/update_reminder.h"
 
 namespace tolvenar {
 

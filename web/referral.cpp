@@ -1,6 +1,5 @@
 #include "web/referral.h"
 
-#include "ui/kit/message_boxes.h"
 #include "web/links.h"
 
 #include <QUrl>
@@ -88,25 +87,21 @@ QString ReferralAddress(const ReferralRequest& request) {
            EncodedValue(ProductSiteFrontPage());
 }
 
-void SendReferral(const ReferralRequest& request) {
+std::optional<QString> RefuseReferral(const ReferralRequest& request) {
     if (const auto message = CheckReferral(request)) {
-        ShowError(*message);
-        return;
+        return message;
     }
-    const QString address = ReferralAddress(request);
-    if (address.size() > kLongestReferralAddress) {
-        ShowError(kReferralTooLongMessage);
-        return;
+    if (ReferralAddress(request).size() > kLongestReferralAddress) {
+        return kReferralTooLongMessage;
     }
-    OpenWebPage(address);
+    return std::nullopt;
 }
 
-void SubmitReferral(const ReferralRequest& request) {
+std::optional<QString> RefuseSubmittedReferral(const ReferralRequest& request) {
     if (const auto message = CheckEmailAddresses(request)) {
-        ShowError(*message);
-        return;
+        return message;
     }
-    SendReferral(request);
+    return RefuseReferral(request);
 }
 
 }  // namespace tolvenar

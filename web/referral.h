@@ -1,5 +1,5 @@
-// The refer-a-friend request: its checks, the address of the maker's referral page that
-// carries it, and sending it to the browser. No window involved.
+// The refer-a-friend request: its checks and the address of the maker's referral page that
+// carries it. No window involved: ui/referral_submission.h shows or opens the result.
 #pragma once
 
 #include <QString>
@@ -53,11 +53,11 @@ inline constexpr qsizetype kLongestReferralAddress = 8000;
 // The message shown instead of opening an address longer than kLongestReferralAddress.
 inline const QString kReferralTooLongMessage = QStringLiteral("Your Referral Is Too Long To Send");
 
-// Shows the first failing referral check as an error, or, when the address would be too long
-// to open, kReferralTooLongMessage; otherwise opens the referral page.
-void SendReferral(const ReferralRequest& request);
+// Why the referral cannot be sent: the first failing referral check, or
+// kReferralTooLongMessage when its address would be too long to open; nothing when it can.
+std::optional<QString> RefuseReferral(const ReferralRequest& request);
 
-// The form's submit: the address checks, then SendReferral.
-void SubmitReferral(const ReferralRequest& request);
+// The same for the form's submit, whose address checks come first.
+std::optional<QString> RefuseSubmittedReferral(const ReferralRequest& request);
 
 }  // namespace tolvenar

@@ -1,6 +1,7 @@
 // Saves a PNG of each window as the user sees it: the input window, the three pages of the
 // display window after a reading for 20 January, the About window and the refer-a-friend
 // window. Usage: screenshots OUTPUT_FOLDER (run on a real display, e.g. under Xvfb).
+#include "settings/settings_store.h"
 #include "ui/application_setup.h"
 #include "ui/forms.h"
 #include "ui/frm_about.h"
@@ -9,7 +10,6 @@
 #include "ui/kit/hand_cursor.h"
 #include "ui/kit/message_boxes.h"
 #include "ui/reading_request.h"
-#include "web/settings_store.h"
 
 #include <QApplication>
 #include <QComboBox>

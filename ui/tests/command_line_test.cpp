@@ -1,6 +1,6 @@
 // The command line: what each set of arguments answers, and the names the program runs under.
 #include "ui/command_line.h"
-#include "web/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QGuiApplication>
 #include <QtTest>

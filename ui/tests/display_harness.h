@@ -7,9 +7,9 @@
 #include "ui/forms.h"
 #include "ui/frm_display.h"
 #include "ui/frm_main.h"
+#include "ui/frm_nag_screen2.h"
 #include "ui/kit/message_boxes.h"
-#include "ui/kit/process_end.h"
-#include "web/frm_nag_screen2.h"
+#include "ui/process_end.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

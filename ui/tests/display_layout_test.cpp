@@ -6,9 +6,9 @@
 #include "ui/forms.h"
 #include "ui/frm_display.h"
 #include "ui/frm_main.h"
+#include "ui/frm_nag_screen2.h"
 #include "ui/kit/hand_cursor.h"
 #include "ui/kit/twips.h"
-#include "web/frm_nag_screen2.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,14 +1,14 @@
 // The input window: layout, name-key filter, lists, links, menus, focus and closing.
 #include "ui/frm_main.h"
+#include "settings/settings_store.h"
+#include "ui/end_program.h"
 #include "ui/forms.h"
 #include "ui/frm_display.h"
+#include "ui/frm_nag_screen2.h"
 #include "ui/kit/hand_cursor.h"
 #include "ui/kit/message_boxes.h"
 #include "ui/tests/window_checks.h"
-#include "web/end_program.h"
-#include "web/frm_nag_screen2.h"
 #include "web/links.h"
-#include "web/settings_store.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -49,8 +49,9 @@ class ReadingSoakTest : public QObject {
             QCoreApplication::processEvents();
             ProgramRun::UnloadClosedWindows();
         };
-        // Caches, fonts and the refer-a-friend window settle during the warm-up.
-        for (int i = 0; i < 50; ++i) {
+        // Caches, fonts and the refer-a-friend window settle during the warm-up; Qt's own tables
+        // take about 20 kB more once within the first hundred readings or so.
+        for (int i = 0; i < 200; ++i) {
             cycle();
         }
         QVERIFY(run.messages.isEmpty());

@@ -1,16 +1,16 @@
 // Start-up: the offer label draw, the single-instance lock and the start-up sequence.
+#include "settings/settings_store.h"
 #include "ui/cobrand.h"
 #include "ui/forms.h"
 #include "ui/frm_display.h"
 #include "ui/frm_main.h"
+#include "ui/frm_nag_screen2.h"
 #include "ui/instance_guard.h"
 #include "ui/kit/message_boxes.h"
-#include "ui/kit/process_end.h"
-#include "ui/kit/random_number.h"
+#include "ui/process_end.h"
+#include "ui/random_number.h"
 #include "ui/start_program.h"
-#include "web/frm_nag_screen2.h"
-#include "web/settings_store.h"
-#include "web/update_reminder.h"
+#include "ui/update_reminder.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,10 @@
 #include "web/links.h"
+#include "test_support/url_recorder.h"
 #include "web/page_launcher.h"
-#include "web/tests/url_recorder.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -172,7 +173,7 @@ class LinksTest : public QObject {
 }  // namespace tolvenar
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (argc > 2 && qstrcmp(argv[1], tolvenar::kChildMode) == 0) {
         using namespace tolvenar;
         UrlRecorder* writer = nullptr;

@@ -1,14 +1,14 @@
-#include "web/frm_nag_screen2.h"
+#include "ui/frm_nag_screen2.h"
 
 #include "assets/fixed_pictures.h"
+#include "ui/end_program.h"
 #include "ui/kit/click_handler.h"
 #include "ui/kit/control_table.h"
 #include "ui/kit/message_boxes.h"
-#include "ui/kit/random_number.h"
 #include "ui/kit/window_chrome.h"
-#include "web/end_program.h"
+#include "ui/random_number.h"
+#include "ui/referral_submission.h"
 #include "web/links.h"
-#include "web/referral.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "ui/kit/random_number.h"
+#include "ui/random_number.h"
 
 #include <chrono>
 #include <random>

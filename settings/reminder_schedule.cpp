@@ -1,9 +1,7 @@
-#include "web/update_reminder.h"
+#include "settings/reminder_schedule.h"
 
-#include "ui/kit/message_boxes.h"
-#include "web/clock.h"
-#include "web/links.h"
-#include "web/settings_store.h"
+#include "settings/clock.h"
+#include "settings/settings_store.h"
 
 #include <QLocale>
 
@@ -20,7 +18,7 @@ QString ReminderDateText(const QDate& date) {
     return date.toString(Qt::ISODate);
 }
 
-// A stored date: yyyy-MM-dd, or the regional short date an older install wrote; invalid otherwise.
+// A stored date: yyyy-MM-dd, or the user's regional short date; invalid otherwise.
 QDate ParseReminderDate(const QString& text) {
     const QDate iso = QDate::fromString(text, Qt::ISODate);
     if (iso.isValid()) {
@@ -31,30 +29,29 @@ QDate ParseReminderDate(const QString& text) {
 
 }  // namespace
 
-void RunUpdateReminder() {
+ReminderDue CheckUpdateReminder() {
     SettingsStore store;
     const std::optional<QString> stored = store.Read(kDurationKey);
     if (!stored) {
-        return;
+        return ReminderDue::No;
     }
     const QDate today = Today();
     if (stored->isEmpty()) {
         store.Write(kDurationKey, ReminderDateText(today));
-        return;
+        return ReminderDue::No;
     }
     const QDate last = ParseReminderDate(*stored);
     if (!last.isValid()) {
-        return;
+        return ReminderDue::No;
     }
     const qint64 days = today.daysTo(last);
-    if (days >= -kQuietDays && days <= kQuietDays) {
-        return;
-    }
-    const bool wantsUpdate = AskYesNo(kUpdateQuestion);
-    store.Write(kDurationKey, ReminderDateText(today));
-    if (wantsUpdate) {
-        OpenDownloadPage();
-    }
+    return days >= -kQuietDays && days <= kQuietDays ? ReminderDue::No
+                                                     : ReminderDue::AskAboutUpdate;
+}
+
+void RecordReminderShown() {
+    SettingsStore store;
+    store.Write(kDurationKey, ReminderDateText(Today()));
 }
 
 }  // namespace tolvenar

@@ -1,4 +1,4 @@
-#include "ui/kit/process_end.h"
+#include "ui/process_end.h"
 
 #include <cstdio>
 #include <cstdlib>

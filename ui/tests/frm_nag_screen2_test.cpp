@@ -1,12 +1,12 @@
 // The refer-a-friend window: its layout, the support message drawn at load, the placeholder
 // boxes, refused typed spaces, the referral through the form, and its links and exit.
-#include "web/frm_nag_screen2.h"
+#include "ui/frm_nag_screen2.h"
+#include "test_support/message_recorder.h"
+#include "test_support/url_recorder.h"
 #include "ui/kit/hand_cursor.h"
-#include "ui/kit/process_end.h"
-#include "ui/kit/random_number.h"
+#include "ui/process_end.h"
+#include "ui/random_number.h"
 #include "web/referral.h"
-#include "web/tests/message_recorder.h"
-#include "web/tests/url_recorder.h"
 
 #include <QApplication>
 #include <QClipboard>

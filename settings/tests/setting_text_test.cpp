@@ -1,4 +1,4 @@
-#include "web/setting_text.h"
+#include "settings/setting_text.h"
 
 #include <QtTest>
 

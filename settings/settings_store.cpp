@@ -1,6 +1,6 @@
-#include "web/settings_store.h"
+#include "settings/settings_store.h"
 
-#include "web/setting_text.h"
+#include "settings/setting_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

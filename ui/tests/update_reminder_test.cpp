@@ -1,9 +1,10 @@
-#include "web/update_reminder.h"
+#include "ui/update_reminder.h"
+#include "settings/clock.h"
+#include "settings/reminder_schedule.h"
+#include "settings/setting_text.h"
+#include "settings/settings_store.h"
+#include "test_support/url_recorder.h"
 #include "ui/kit/message_boxes.h"
-#include "web/clock.h"
-#include "web/setting_text.h"
-#include "web/settings_store.h"
-#include "web/tests/url_recorder.h"
 
 #include <QFile>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // units, lone surrogates included). Decoding an encoded text gives back the text less the
 // dropped characters, and neither direction ever crashes on anything.
 #include "engine/fuzz/fuzz_input.h"
-#include "web/setting_text.h"
+#include "settings/setting_text.h"
 
 #include <QString>
 

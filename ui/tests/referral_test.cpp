@@ -1,8 +1,8 @@
 // The referral request: the form's checks in their order, and an address that hands the
 // referral page exactly the texts entered, whatever they contain.
-#include "web/referral.h"
-#include "web/tests/message_recorder.h"
-#include "web/tests/url_recorder.h"
+#include "test_support/message_recorder.h"
+#include "test_support/url_recorder.h"
+#include "ui/referral_submission.h"
 
 #include <QUrlQuery>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // EndProgram: every top-level window closed with its own closing steps, released afterwards,
 // and the process ended exactly once, even when called from a window's own close handler.
-#include "web/end_program.h"
-#include "ui/kit/process_end.h"
-#include "web/frm_nag_screen2.h"
-#include "web/tests/message_recorder.h"
+#include "ui/end_program.h"
+#include "test_support/message_recorder.h"
+#include "ui/frm_nag_screen2.h"
+#include "ui/process_end.h"
 
 #include <QCloseEvent>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "web/end_program.h"
+#include "ui/end_program.h"
 
-#include "ui/kit/process_end.h"
+#include "ui/process_end.h"
 
 #include <QApplication>
 #include <QPointer>
