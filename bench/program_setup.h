@@ -3,7 +3,7 @@
 #pragma once
 
 namespace tolvenar {
-class Forms;
+class ProgramWindows;
 }
 
 namespace tolvenar::bench {

@@ -3,10 +3,10 @@
 #include "bench/click_loop.h"
 #include "bench/first_paint.h"
 #include "bench/program_setup.h"
-#include "ui/forms.h"
-#include "ui/frm_display.h"
-#include "ui/frm_main.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/display_window.h"
+#include "ui/input_window.h"
+#include "ui/program_windows.h"
+#include "ui/refer_friend_window.h"
 #include "ui/start_program.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@
 
 namespace {
 
-void FillEntries(const tolvenar::FrmMain& input) {
+void FillEntries(const tolvenar::InputWindow& input) {
     const tolvenar::BuiltControls& controls = input.controls();
     controls.get<QLineEdit>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("ANNA"));
     controls.get<QLineEdit>(QStringLiteral("txtLastName"))->setText(QStringLiteral("BERG"));
@@ -31,20 +31,25 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tolvenar::bench::PrepareProgram();
     const int repeat = tolvenar::bench::RepeatArgument();
-    tolvenar::Forms forms;
+    tolvenar::ProgramWindows windows;
 
     tolvenar::bench::ClickLoopSteps steps{
-        [&](const QWidget* window) { return window == forms.loadedMain(); },
-        [&](const QWidget* window) { return window == forms.loadedDisplay(); },
-        [&] { forms.frmMain().controls().get<QPushButton>(QStringLiteral("cmdNext"))->click(); },
+        [&](const QWidget* window) { return window == windows.loadedInputWindow(); },
+        [&](const QWidget* window) { return window == windows.loadedDisplayWindow(); },
         [&] {
-            forms.loadedDisplay()->controls().get<QPushButton>(QStringLiteral("cmdBack"))->click();
+            windows.inputWindow().controls().get<QPushButton>(QStringLiteral("cmdNext"))->click();
+        },
+        [&] {
+            windows.loadedDisplayWindow()
+                ->controls()
+                .get<QPushButton>(QStringLiteral("cmdBack"))
+                ->click();
         },
     };
     new tolvenar::bench::FirstPaint(steps.isInput, [&] {
-        FillEntries(forms.frmMain());
+        FillEntries(windows.inputWindow());
         RunClickLoop(steps, repeat);
     });
-    tolvenar::StartProgram(forms);
+    tolvenar::StartProgram(windows);
     return app.exec();
 }

@@ -3,10 +3,10 @@
 #include "bench/bench_clock.h"
 #include "bench/first_paint.h"
 #include "bench/program_setup.h"
-#include "ui/forms.h"
-#include "ui/frm_display.h"
-#include "ui/frm_main.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/display_window.h"
+#include "ui/input_window.h"
+#include "ui/program_windows.h"
+#include "ui/refer_friend_window.h"
 #include "ui/start_program.h"
 
 #include <QApplication>
@@ -15,15 +15,15 @@ int main(int argc, char* argv[]) {
     const long long start = tolvenar::bench::NowMicroseconds();
     QApplication app(argc, argv);
     tolvenar::bench::PrepareProgram();
-    tolvenar::Forms forms;
+    tolvenar::ProgramWindows windows;
     new tolvenar::bench::FirstPaint(
-        [&forms](const QWidget* window) { return window == forms.loadedMain(); },
+        [&windows](const QWidget* window) { return window == windows.loadedInputWindow(); },
         [start] {
             tolvenar::bench::Report("main_to_painted_us",
                                     tolvenar::bench::NowMicroseconds() - start);
             // exit, not quit: quit first closes every window, which runs the exit flow.
             QCoreApplication::exit(0);
         });
-    tolvenar::StartProgram(forms);
+    tolvenar::StartProgram(windows);
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "ui/application_setup.h"
 #include "ui/command_line.h"
-#include "ui/forms.h"
+#include "ui/program_windows.h"
 #include "ui/start_program.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     tolvenar::SetUpApplication();
-    tolvenar::Forms forms;
-    tolvenar::StartProgram(forms);
+    tolvenar::ProgramWindows windows;
+    tolvenar::StartProgram(windows);
     return app.exec();
 }

@@ -2,13 +2,13 @@
 
 #include "assets/image_lists.h"
 #include "engine/sun_sign.h"
-#include "ui/forms.h"
-#include "ui/frm_display.h"
-#include "ui/frm_main.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/display_window.h"
+#include "ui/input_window.h"
 #include "ui/kit/control_table.h"
 #include "ui/kit/message_boxes.h"
 #include "ui/kit/run_contained.h"
+#include "ui/program_windows.h"
+#include "ui/refer_friend_window.h"
 
 #include <QPlainTextEdit>
 
@@ -61,7 +61,7 @@ class DisplayFields {
 
 }  // namespace
 
-void ShowReading(FrmDisplay& display, const Reading& reading) {
+void ShowReading(DisplayWindow& display, const Reading& reading) {
     const DisplayFields field(display.controls());
     if (const StanceProfile* stance = reading.Stance) {
         field.caption("lblYogaKeywords", stance->YogaKeywords);
@@ -105,33 +105,33 @@ void ShowReading(FrmDisplay& display, const Reading& reading) {
     }
 }
 
-void AnswerReadingRequest(Forms& forms, const ReadingResult& result) {
+void AnswerReadingRequest(ProgramWindows& windows, const ReadingResult& result) {
     if (const auto* refusal = std::get_if<ValidationFailure>(&result)) {
         RunContained([&] { ShowInformation(Text(refusal->Message)); });
-        RunContained([&] { forms.frmMain().FocusControl(refusal->FocusTarget); });
+        RunContained([&] { windows.inputWindow().focusControl(refusal->FocusTarget); });
         return;
     }
     const auto& accepted = std::get<AcceptedReading>(result);
-    FrmDisplay* display = nullptr;
+    DisplayWindow* display = nullptr;
     RunContained([&] {
-        display = &forms.frmDisplay();
+        display = &windows.displayWindow();
         SetCaption(display->controls().widget(QStringLiteral("lblSunSign")),
                    Text(accepted.SignCaption));
     });
     if (display && accepted.reading) {
         RunContained([&] { ShowReading(*display, *accepted.reading); });
     }
-    RunContained([&] { forms.frmMain().hide(); });
-    RunContained([&] { forms.frmNagScreen2().hide(); });
+    RunContained([&] { windows.inputWindow().hide(); });
+    RunContained([&] { windows.referFriendWindow().hide(); });
     if (display) {
         RunContained([&] { display->show(); });
     }
 }
 
-void frmMain_cmdNext_Click(Forms& forms) {
+void RequestReading(ProgramWindows& windows) {
     RunContained([&] {
-        const BirthDetails details = forms.frmMain().ReadBirthDetails();
-        AnswerReadingRequest(forms, forms.engine().ProduceReading(details));
+        const BirthDetails details = windows.inputWindow().readBirthDetails();
+        AnswerReadingRequest(windows, windows.engine().ProduceReading(details));
     });
 }
 

@@ -6,19 +6,19 @@
 
 namespace tolvenar {
 
-class Forms;
-class FrmDisplay;
+class ProgramWindows;
+class DisplayWindow;
 
 // The request from cmdNext and mnuNext of the input window.
-void frmMain_cmdNext_Click(Forms& forms);
+void RequestReading(ProgramWindows& windows);
 
 // The request from the engine's answer on: a refusal shows its message and moves the focus;
 // an accepted request fills the display window (created if needed) and shows it in place of
 // the input window.
-void AnswerReadingRequest(Forms& forms, const ReadingResult& result);
+void AnswerReadingRequest(ProgramWindows& windows, const ReadingResult& result);
 
 // Writes the 31 fields of a reading into the display window in their fixed order, pictures
 // taken by entry number from the image lists. A field that cannot be written keeps its content.
-void ShowReading(FrmDisplay& display, const Reading& reading);
+void ShowReading(DisplayWindow& display, const Reading& reading);
 
 }  // namespace tolvenar

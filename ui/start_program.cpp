@@ -1,19 +1,19 @@
 #include "ui/start_program.h"
 
-#include "ui/cobrand.h"
 #include "ui/end_program.h"
-#include "ui/forms.h"
-#include "ui/frm_main.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/input_window.h"
 #include "ui/instance_guard.h"
 #include "ui/kit/message_boxes.h"
 #include "ui/kit/run_contained.h"
+#include "ui/offer_label.h"
+#include "ui/program_windows.h"
 #include "ui/random_number.h"
+#include "ui/refer_friend_window.h"
 #include "ui/update_reminder.h"
 
 namespace tolvenar {
 
-void StartProgram(Forms& forms) {
+void StartProgram(ProgramWindows& windows) {
     bool another = false;
     RunContained([&] { another = AnotherInstanceIsRunning(); });
     if (another) {
@@ -23,8 +23,8 @@ void StartProgram(Forms& forms) {
     }
     RunContained(SeedRandomFromClock);
     RunContained(RunUpdateReminder);
-    RunContained([&] { forms.frmMain().show(); });
-    RunContained([&] { CoBrand_Randomize(forms.frmMain()); });
+    RunContained([&] { windows.inputWindow().show(); });
+    RunContained([&] { DrawOfferLabel(windows.inputWindow()); });
 }
 
 }  // namespace tolvenar

@@ -6,12 +6,12 @@
 
 namespace tolvenar {
 
-class Forms;
+class ProgramWindows;
 
 inline const QString kAlreadyRunningMessage = QStringLiteral("Application is already running");
 
 // Runs once per launch. A second instance says so and ends the program without showing a
 // window of its own or touching the running one.
-void StartProgram(Forms& forms);
+void StartProgram(ProgramWindows& windows);
 
 }  // namespace tolvenar

@@ -2,13 +2,13 @@
 // display window after a reading for 20 January, the About window and the refer-a-friend
 // window. Usage: screenshots OUTPUT_FOLDER (run on a real display, e.g. under Xvfb).
 #include "settings/settings_store.h"
+#include "ui/about_window.h"
 #include "ui/application_setup.h"
-#include "ui/forms.h"
-#include "ui/frm_about.h"
-#include "ui/frm_display.h"
-#include "ui/frm_main.h"
+#include "ui/display_window.h"
+#include "ui/input_window.h"
 #include "ui/kit/hand_cursor.h"
 #include "ui/kit/message_boxes.h"
+#include "ui/program_windows.h"
 #include "ui/reading_request.h"
 
 #include <QApplication>
@@ -53,17 +53,17 @@ int main(int argc, char* argv[]) {
     messageBoxes().showOk = [](MessageIcon, const QString&) {};
     SetUpApplication();  // the program's own style, fonts, icon and pointers
 
-    Forms forms;
+    ProgramWindows windows;
     bool ok = true;
-    FrmMain& main = forms.frmMain();
+    InputWindow& main = windows.inputWindow();
     ok &= Save(&main, folder, "frmMain");
 
     main.controls().get<QLineEdit>("txtFirstName")->setText("ANNA");
     main.controls().get<QLineEdit>("txtLastName")->setText("BERG");
     main.controls().get<QComboBox>("cboDate")->setCurrentIndex(19);
     main.controls().get<QComboBox>("cboYear")->setCurrentIndex(90);
-    frmMain_cmdNext_Click(forms);
-    FrmDisplay* display = forms.loadedDisplay();
+    RequestReading(windows);
+    DisplayWindow* display = windows.loadedDisplayWindow();
     if (!display) {
         std::fprintf(stderr, "no display window after the reading request\n");
         return 1;
@@ -75,11 +75,11 @@ int main(int argc, char* argv[]) {
         ok &= Save(display, folder, pages[page]);
     }
 
-    FrmAbout about(display);
+    AboutWindow about(display);
     ok &= Save(&about, folder, "frmAbout");
     about.close();
 
     display->hide();
-    ok &= Save(&forms.frmNagScreen2(), folder, "frmNagScreen2");
+    ok &= Save(&windows.referFriendWindow(), folder, "frmNagScreen2");
     return ok ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 
 #include "engine/reading.h"
 #include "engine/sun_sign.h"
-#include "ui/frm_about.h"
+#include "ui/about_window.h"
 #include "ui/reading_request.h"
 #include "web/links.h"
 
@@ -42,8 +42,8 @@ QList<QWidget*> NamedParts(QWidget* window) {
 }
 
 void CheckEveryPartNamed(QWidget* window) {
-    if (auto* nag = qobject_cast<FrmNagScreen2*>(window)) {
-        nag->MakeControls();  // loaded hidden, it makes its controls when first shown
+    if (auto* nag = qobject_cast<ReferFriendWindow*>(window)) {
+        nag->makeControls();  // loaded hidden, it makes its controls when first shown
     }
     const QList<QWidget*> parts = NamedParts(window);
     QVERIFY(!parts.isEmpty());
@@ -97,9 +97,9 @@ QUrl OpenWithEnter(UrlCatcher& urls, QWidget* link) {
 }
 
 struct FreshNagScreen {
-    FreshNagScreen() : window(new FrmNagScreen2()) {
+    FreshNagScreen() : window(new ReferFriendWindow()) {
         SetProcessEnd([] {});
-        window->MakeControls();  // as showing would
+        window->makeControls();  // as showing would
     }
     ~FreshNagScreen() {
         delete window.data();
@@ -110,7 +110,7 @@ struct FreshNagScreen {
     QWidget* control(const char* name) const {
         return window->findChild<QWidget*>(QString::fromLatin1(name));
     }
-    QPointer<FrmNagScreen2> window;
+    QPointer<ReferFriendWindow> window;
 };
 
 bool ShowActive(QWidget* window) {
@@ -137,12 +137,12 @@ void AccessibilityTest::everyFocusableControlAndPictureIsNamed() {
     ProgramRun run;
     CheckEveryPartNamed(&run.main());
     run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), 0, 19, 1990);
-    frmMain_cmdNext_Click(*run.forms);
+    RequestReading(*run.windows);
     QVERIFY(run.display());
     CheckEveryPartNamed(run.display());
-    FrmAbout about(run.display());
+    AboutWindow about(run.display());
     CheckEveryPartNamed(&about);
-    CheckEveryPartNamed(&run.forms->frmNagScreen2());
+    CheckEveryPartNamed(&run.windows->referFriendWindow());
 }
 
 void AccessibilityTest::namesFollowCaptionsAndLabels() {
@@ -161,7 +161,7 @@ void AccessibilityTest::namesFollowCaptionsAndLabels() {
                  "Co-brand this software for your site.  Increase loyalty and traffic to your "
                  "site. Put your site's name &  link here. See \"Help\" for details.    Click Here "
                  "for more info on co-branding."}});
-    FrmDisplay& display = run.forms->frmDisplay();
+    DisplayWindow& display = run.windows->displayWindow();
     CheckNames(display.controls(),
                {{"cmdBack", "Back"},
                 {"txtSunSignPositiveTraits", "Positive Traits"},
@@ -173,7 +173,7 @@ void AccessibilityTest::namesFollowCaptionsAndLabels() {
                 {"picM", "Body position"},
                 {"picH", "Hand position"},
                 {"Label14", "About Your Rune Stone"}});
-    FrmAbout about(&display);
+    AboutWindow about(&display);
     CheckNames(about.controls(), {{"Picture1", "Tolvenar"}, {"cmdOK", "OK"}});
 
     FreshNagScreen nag;
@@ -223,9 +223,9 @@ void AccessibilityTest::readingPicturesAreNamedAfterWhatTheyShow() {
     ProgramRun run;
     // An Aquarius reading first, so that a second reading must replace its names.
     run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), 0, 19, 1990);
-    frmMain_cmdNext_Click(*run.forms);
+    RequestReading(*run.windows);
     run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), month, day - 1, 1990);
-    frmMain_cmdNext_Click(*run.forms);
+    RequestReading(*run.windows);
     QVERIFY(run.display());
     const BuiltControls& controls = run.display()->controls();
     const QString expected[][2] = {
@@ -254,7 +254,7 @@ void AccessibilityTest::linkLabelsAreKeyboardStopsAfterTheLayoutOrder() {
                 .endsWith(QStringLiteral("lblFullBrand")));
 
     run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), 0, 19, 1990);
-    frmMain_cmdNext_Click(*run.forms);
+    RequestReading(*run.windows);
     QVERIFY(run.display() && QTest::qWaitForWindowActive(run.display()));
     const BuiltControls& display = run.display()->controls();
     // Page 2 is shown: the boxes of the other pages are no stops, its two link headings are.
@@ -280,7 +280,7 @@ void AccessibilityTest::enterOnALinkLabelOpensItsPage() {
     QCOMPARE(OpenWithEnter(urls, main.widget(QStringLiteral("lblCobrand"))),
              urls.addressOf(OpenCoBrandingPage));
 
-    FrmAbout about(&run.main());
+    AboutWindow about(&run.main());
     QVERIFY(ShowActive(&about));
     // Enter on a focused link opens it and leaves the window, whose default button is OK.
     QCOMPARE(OpenWithEnter(urls, about.controls().widget(QStringLiteral("lblCoBrand"))),

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "assets/image_lists.h"
-#include "ui/forms.h"
-#include "ui/frm_display.h"
-#include "ui/frm_main.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/display_window.h"
+#include "ui/input_window.h"
 #include "ui/kit/message_boxes.h"
 #include "ui/process_end.h"
+#include "ui/program_windows.h"
+#include "ui/refer_friend_window.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -71,11 +71,11 @@ class ProgramRun {
         messageBoxes().showOk = [this](MessageIcon, const QString& text) { messages.append(text); };
         messageBoxes().askYesNo = [](const QString&) { return false; };
         SetProcessEnd([this] { ++processEnds; });
-        forms = std::make_unique<Forms>();
-        forms->frmMain().show();
+        windows = std::make_unique<ProgramWindows>();
+        windows->inputWindow().show();
     }
     ~ProgramRun() {
-        forms.reset();
+        windows.reset();
         UnloadClosedWindows();
         SetProcessEnd({});
         messageBoxes() = std::move(previousBoxes_);
@@ -83,8 +83,8 @@ class ProgramRun {
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
-    FrmMain& main() { return forms->frmMain(); }
-    FrmDisplay* display() const { return forms->loadedDisplay(); }
+    InputWindow& main() { return windows->inputWindow(); }
+    DisplayWindow* display() const { return windows->loadedDisplayWindow(); }
 
     // Types the names and picks the date as a user would leave them in the input window.
     void enter(const QString& first, const QString& last, int monthIndex, int dayIndex, int year) {
@@ -102,7 +102,7 @@ class ProgramRun {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    std::unique_ptr<Forms> forms;
+    std::unique_ptr<ProgramWindows> windows;
     QStringList messages;
     int processEnds = 0;
 
@@ -146,7 +146,7 @@ inline constexpr std::array<const char*, 31> kReadingFields = {
 };
 
 // What one field shows: a label's text, a text box's text, or a picture box's image.
-inline QVariant FieldContent(const FrmDisplay& display, const QString& name) {
+inline QVariant FieldContent(const DisplayWindow& display, const QString& name) {
     QWidget* widget = display.controls().widget(name);
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
         return box->toPlainText();
@@ -163,7 +163,7 @@ inline QVariant FieldContent(const FrmDisplay& display, const QString& name) {
 
 // Shows the window and each of its pages in turn, as a user looking through it would, then
 // its first page again: pictures are read when their boxes are first shown.
-inline void LookAtEveryPage(FrmDisplay& display) {
+inline void LookAtEveryPage(DisplayWindow& display) {
     display.show();
     QTabWidget* tabs = display.tabs();
     const int current = tabs->currentIndex();
@@ -174,7 +174,7 @@ inline void LookAtEveryPage(FrmDisplay& display) {
 }
 
 // Every reading field and the sign caption, by name, as the window shows them on its pages.
-inline QMap<QString, QVariant> Snapshot(FrmDisplay& display) {
+inline QMap<QString, QVariant> Snapshot(DisplayWindow& display) {
     LookAtEveryPage(display);
     QMap<QString, QVariant> fields;
     for (const char* name : kReadingFields) {

@@ -3,12 +3,12 @@
 // pictures, link pointers and the menu bar.
 #include "assets/default_pictures.h"
 #include "assets/fixed_pictures.h"
-#include "ui/forms.h"
-#include "ui/frm_display.h"
-#include "ui/frm_main.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/display_window.h"
+#include "ui/input_window.h"
 #include "ui/kit/hand_cursor.h"
 #include "ui/kit/twips.h"
+#include "ui/program_windows.h"
+#include "ui/refer_friend_window.h"
 
 #include <QAction>
 #include <QFrame>
@@ -39,18 +39,18 @@ struct FreshDisplay {
         SetHandCursorFactory([](LinkCursor kind) {
             return kind == LinkCursor::HandMonochrome ? HandPointerMono() : HandPointerColour();
         });
-        forms = std::make_unique<Forms>();
-        window = &forms->frmDisplay();
+        windows = std::make_unique<ProgramWindows>();
+        window = &windows->displayWindow();
         window->show();
     }
     ~FreshDisplay() {
-        forms.reset();
+        windows.reset();
         SetHandCursorFactory({});
     }
     QWidget* control(const QString& name) const { return window->controls().widget(name); }
 
-    std::unique_ptr<Forms> forms;
-    FrmDisplay* window = nullptr;
+    std::unique_ptr<ProgramWindows> windows;
+    DisplayWindow* window = nullptr;
 };
 
 // The caption or text a control shows.

@@ -38,7 +38,7 @@ int PageOf(const QString& control) {
 struct ReadingShown : ProgramRun {
     ReadingShown() {
         enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), 0, 19, 1980);
-        frmMain_cmdNext_Click(*forms);
+        RequestReading(*windows);
     }
     QWidget* control(const QString& name) const { return display()->controls().widget(name); }
     // Where the mouse acts on a control: the text area of a reading box, else the control.
@@ -95,10 +95,10 @@ void DisplayWindowTest::backReturnsToTheEntries() {
 
     QCOMPARE(run.display(), nullptr);
     QVERIFY(run.main().isVisible());
-    QVERIFY(run.forms->loadedNagScreen());
-    QVERIFY(!run.forms->loadedNagScreen()->isVisible());
+    QVERIFY(run.windows->loadedReferFriendWindow());
+    QVERIFY(!run.windows->loadedReferFriendWindow()->isVisible());
     QCOMPARE(run.processEnds, 0);
-    const BirthDetails kept = run.main().ReadBirthDetails();
+    const BirthDetails kept = run.main().readBirthDetails();
     QCOMPARE(kept.FirstName, std::string("ADA"));
     QCOMPARE(kept.LastName, std::string("LOVELACE"));
     QCOMPARE(kept.MonthIndex, 0);
@@ -106,7 +106,7 @@ void DisplayWindowTest::backReturnsToTheEntries() {
     QCOMPARE(kept.Year, 1980);
 
     // The next request builds a fresh window: back on its third page.
-    frmMain_cmdNext_Click(*run.forms);
+    RequestReading(*run.windows);
     QVERIFY(run.display());
     QVERIFY(run.display()->isVisible());
     QCOMPARE(run.display()->tabs()->currentIndex(), 2);
@@ -156,7 +156,7 @@ void DisplayWindowTest::menuCommandsOpenTheirPages() {
     run.display()->menuAction(item)->trigger();
     QCOMPARE(urls.opened, QList<QUrl>{expected});
     QVERIFY(run.display()->isVisible());
-    QVERIFY(!run.forms->loadedNagScreen()->isVisible());
+    QVERIFY(!run.windows->loadedReferFriendWindow()->isVisible());
 }
 
 void DisplayWindowTest::donateActsFromTheBarItself() {
@@ -282,8 +282,8 @@ void DisplayWindowTest::closingDisplayShowsReferAFriend() {
     }
     ProgramRun::UnloadClosedWindows();
     QCOMPARE(run.display(), nullptr);
-    QVERIFY(run.forms->loadedNagScreen());
-    QVERIFY(run.forms->loadedNagScreen()->isVisible());
+    QVERIFY(run.windows->loadedReferFriendWindow());
+    QVERIFY(run.windows->loadedReferFriendWindow()->isVisible());
     QVERIFY(!run.main().isVisible());
     QCOMPARE(run.processEnds, 0);
     QVERIFY(urls.opened.isEmpty());
@@ -293,9 +293,9 @@ void DisplayWindowTest::closingInputWindowShowsReferAFriend() {
     ProgramRun run;
     run.main().menuAction(QStringLiteral("mnuExit"))->trigger();
     ProgramRun::UnloadClosedWindows();
-    QCOMPARE(run.forms->loadedMain(), nullptr);
-    QVERIFY(run.forms->loadedNagScreen());
-    QVERIFY(run.forms->loadedNagScreen()->isVisible());
+    QCOMPARE(run.windows->loadedInputWindow(), nullptr);
+    QVERIFY(run.windows->loadedReferFriendWindow());
+    QVERIFY(run.windows->loadedReferFriendWindow()->isVisible());
     QCOMPARE(run.processEnds, 0);
 }
 
@@ -318,7 +318,7 @@ void DisplayWindowTest::aboutClosedWithEscapeLeavesDisplayUnchanged() {
     QVERIFY(run.display()->isVisible());
     QCOMPARE(run.display()->tabs()->currentIndex(), 1);
     QCOMPARE(Snapshot(*run.display()), before);
-    QVERIFY(!run.forms->loadedNagScreen()->isVisible());
+    QVERIFY(!run.windows->loadedReferFriendWindow()->isVisible());
     QVERIFY(urls.opened.isEmpty());
 }
 

@@ -2,8 +2,8 @@
 // and the process ended exactly once, even when called from a window's own close handler.
 #include "ui/end_program.h"
 #include "test_support/message_recorder.h"
-#include "ui/frm_nag_screen2.h"
 #include "ui/process_end.h"
+#include "ui/refer_friend_window.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -62,7 +62,7 @@ class EndProgramTest : public QObject {
         QPointer<RecordingWindow> refusing = new RecordingWindow(true);
         QPointer<RecordingWindow> owned = new RecordingWindow(false, input);
         owned->setWindowFlag(Qt::Dialog);
-        QPointer<FrmNagScreen2> nag = new FrmNagScreen2();
+        QPointer<ReferFriendWindow> nag = new ReferFriendWindow();
         for (QWidget* window : {static_cast<QWidget*>(input), static_cast<QWidget*>(refusing),
                                 static_cast<QWidget*>(owned), static_cast<QWidget*>(nag)}) {
             window->show();
@@ -93,7 +93,7 @@ class EndProgramTest : public QObject {
     // The refer-a-friend window ends the program from its own close handler; releasing it
     // there would pull the window out from under that handler.
     void calledFromTheNagWindowsCloseHandler() {
-        QPointer<FrmNagScreen2> nag = new FrmNagScreen2();
+        QPointer<ReferFriendWindow> nag = new ReferFriendWindow();
         QPointer<RecordingWindow> input = new RecordingWindow();
         input->hide();
         nag->show();

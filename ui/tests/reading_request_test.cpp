@@ -92,12 +92,12 @@ void ReadingRequestTest::refusalShowsItsMessageAndOpensNoWindow() {
     ProgramRun run;
     run.enter(first, last, month, day, 1980);
     QWidget* before = run.main().focusWidget();
-    frmMain_cmdNext_Click(*run.forms);
+    RequestReading(*run.windows);
 
     QCOMPARE(run.messages, QStringList{message});
     QCOMPARE(run.display(), nullptr);
     QVERIFY(run.main().isVisible());
-    QVERIFY(!run.forms->loadedNagScreen());
+    QVERIFY(!run.windows->loadedReferFriendWindow());
     if (focused.isEmpty()) {
         QCOMPARE(run.main().focusWidget(), before);
     } else {
@@ -215,15 +215,15 @@ void ReadingRequestTest::textBoxesAreWrittenInTheirOrder() {
 void ReadingRequestTest::windowsAreSwitched() {
     ProgramRun run;
     ReadingFor(run, kJanuary, Day(20));
-    FrmDisplay* display = run.display();
+    DisplayWindow* display = run.display();
     QVERIFY(display);
     QVERIFY(display->isVisible());
     QCOMPARE(display->windowModality(), Qt::NonModal);
     QCOMPARE(display->tabs()->currentIndex(), 2);
     QVERIFY(!run.main().isVisible());
-    QVERIFY(run.forms->loadedMain());
-    QVERIFY(run.forms->loadedNagScreen());
-    QVERIFY(!run.forms->loadedNagScreen()->isVisible());
+    QVERIFY(run.windows->loadedInputWindow());
+    QVERIFY(run.windows->loadedReferFriendWindow());
+    QVERIFY(!run.windows->loadedReferFriendWindow()->isVisible());
     QVERIFY(run.messages.isEmpty());
 }
 
@@ -240,7 +240,7 @@ void ReadingRequestTest::menuRequestEqualsButtonRequest() {
     QCOMPARE(Snapshot(*byMenu.display()), buttonFields);
     QVERIFY(byMenu.display()->isVisible());
     QVERIFY(!byMenu.main().isVisible());
-    QVERIFY(!byMenu.forms->loadedNagScreen()->isVisible());
+    QVERIFY(!byMenu.windows->loadedReferFriendWindow()->isVisible());
 
     // A refusal by the menu is the same refusal as by the button.
     byMenu.main().show();
@@ -252,7 +252,7 @@ void ReadingRequestTest::menuRequestEqualsButtonRequest() {
 void ReadingRequestTest::sameDateAfterBackGivesIdenticalDisplay() {
     ProgramRun run;
     const QMap<QString, QVariant> first = ReadingFor(run, kJanuary, Day(20));
-    run.display()->cmdBack_Click();
+    run.display()->goBack();
     ProgramRun::UnloadClosedWindows();
     QCOMPARE(run.display(), nullptr);
     AskForReading(run);
@@ -264,16 +264,16 @@ void ReadingRequestTest::noSignShowsEmptyCaptionAndInitialFields() {
     ProgramRun run;
     QMap<QString, QVariant> initial;
     {
-        FrmDisplay fresh(*run.forms);
+        DisplayWindow fresh(*run.windows);
         initial = Snapshot(fresh);
     }
     QCOMPARE(initial.value("lblSunSign").toString(), QStringLiteral("lblSunSign"));
 
-    AnswerReadingRequest(*run.forms, AcceptedReading{});
+    AnswerReadingRequest(*run.windows, AcceptedReading{});
     QVERIFY(run.display());
     QVERIFY(run.display()->isVisible());
     QVERIFY(!run.main().isVisible());
-    QVERIFY(!run.forms->loadedNagScreen()->isVisible());
+    QVERIFY(!run.windows->loadedReferFriendWindow()->isVisible());
     QMap<QString, QVariant> expected = initial;
     expected.insert("lblSunSign", QString());
     QCOMPARE(Snapshot(*run.display()), expected);
@@ -300,7 +300,7 @@ void ReadingRequestTest::readingEmptiesTheClipboardOnce() {
         QCOMPARE(clipboard->text(), QString());
         QCOMPARE(changes.count(), 1);
         QVERIFY(run.display());
-        run.display()->cmdBack_Click();
+        run.display()->goBack();
         QCoreApplication::processEvents();
     }
 }

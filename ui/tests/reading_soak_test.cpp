@@ -43,9 +43,9 @@ class ReadingSoakTest : public QObject {
         ProgramRun run;
         run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), 8, 9, 1980);
         const auto cycle = [&run] {
-            frmMain_cmdNext_Click(*run.forms);
+            RequestReading(*run.windows);
             QCoreApplication::processEvents();
-            run.display()->cmdBack_Click();
+            run.display()->goBack();
             QCoreApplication::processEvents();
             ProgramRun::UnloadClosedWindows();
         };

@@ -51,9 +51,9 @@ class ReadingTextFitsTest : public QObject {
         QFETCH(int, monthIndex);
         ProgramRun run;
         run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), monthIndex, 9, 1980);
-        frmMain_cmdNext_Click(*run.forms);
+        RequestReading(*run.windows);
         QVERIFY(run.messages.isEmpty());
-        FrmDisplay* display = run.display();
+        DisplayWindow* display = run.display();
         QVERIFY(display);
         for (const char* pageName : {"Frame4", "Frame3", "Frame1"}) {
             auto* page = qobject_cast<QFrame*>(display->controls().widget(pageName));

@@ -1,14 +1,14 @@
 // Start-up: the offer label draw, the single-instance lock and the start-up sequence.
 #include "settings/settings_store.h"
-#include "ui/cobrand.h"
-#include "ui/forms.h"
-#include "ui/frm_display.h"
-#include "ui/frm_main.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/display_window.h"
+#include "ui/input_window.h"
 #include "ui/instance_guard.h"
 #include "ui/kit/message_boxes.h"
+#include "ui/offer_label.h"
 #include "ui/process_end.h"
+#include "ui/program_windows.h"
 #include "ui/random_number.h"
+#include "ui/refer_friend_window.h"
 #include "ui/start_program.h"
 #include "ui/update_reminder.h"
 
@@ -31,7 +31,7 @@ using namespace tolvenar;
 namespace {
 
 // Position of a label among its parent's children: later ones are drawn in front.
-int StackPosition(const FrmMain& window, const char* name) {
+int StackPosition(const InputWindow& window, const char* name) {
     QWidget* label = window.controls().widget(QString::fromLatin1(name));
     return static_cast<int>(label->parentWidget()->children().indexOf(label));
 }
@@ -80,12 +80,12 @@ class StartUpTest : public QObject {
         QFETCH(int, number);
         const float r = (scaled - 1.0f) / 6.0f;
         QCOMPARE(r * 6.0f + 1.0f, scaled);  // the row really reaches its value
-        QCOMPARE(CoBrandNumberFor(r), number);
+        QCOMPARE(OfferNumberFor(r), number);
     }
 
     void largestDrawGivesSeven() {
         const float below1 = std::nextafter(1.0f, 0.0f);
-        QCOMPARE(CoBrandNumberFor(below1), 7);
+        QCOMPARE(OfferNumberFor(below1), 7);
     }
 
     // 1 and 7 come up half as often as each of 2 to 6.
@@ -96,7 +96,7 @@ class StartUpTest : public QObject {
         constexpr int kDraws = 120000;
         std::array<int, 8> counts{};
         for (int i = 0; i < kDraws; ++i) {
-            const int number = CoBrandNumberFor(NextRandom());
+            const int number = OfferNumberFor(NextRandom());
             QVERIFY(number >= 1 && number <= 7);
             ++counts[static_cast<std::size_t>(number)];
         }
@@ -124,8 +124,8 @@ class StartUpTest : public QObject {
         QFETCH(float, r);
         QFETCH(int, number);
         QFETCH(QString, front);
-        Forms forms;
-        FrmMain& window = forms.frmMain();
+        ProgramWindows windows;
+        InputWindow& window = windows.inputWindow();
         // Start from the other label in front, so that every draw but 7 has to change it.
         const QString back =
             front == u"lblCobrand" ? QStringLiteral("lblFullBrand") : QStringLiteral("lblCobrand");
@@ -133,8 +133,8 @@ class StartUpTest : public QObject {
             window.controls().widget(back)->raise();
         }
         SetRandomSource([r] { return r; });
-        CoBrand_Randomize(window);
-        QCOMPARE(intCoBrandRandomNumber, number);
+        DrawOfferLabel(window);
+        QCOMPARE(lastOfferNumber, number);
         const char* frontName = front == u"lblCobrand" ? "lblCobrand" : "lblFullBrand";
         const char* backName = front == u"lblCobrand" ? "lblFullBrand" : "lblCobrand";
         QVERIFY(StackPosition(window, frontName) > StackPosition(window, backName));
@@ -184,15 +184,15 @@ class StartUpTest : public QObject {
 
     void startShowsTheInputWindow() {
         SetRandomSource([] { return 0.5f; });
-        Forms forms;
-        StartProgram(forms);
+        ProgramWindows windows;
+        StartProgram(windows);
         QVERIFY(messages_.isEmpty());
         QCOMPARE(processEnds_, 0);
-        QVERIFY(forms.loadedMain());
-        QVERIFY(forms.loadedMain()->isVisible());
-        QCOMPARE(intCoBrandRandomNumber, 4);
-        QVERIFY(StackPosition(*forms.loadedMain(), "lblFullBrand") >
-                StackPosition(*forms.loadedMain(), "lblCobrand"));
+        QVERIFY(windows.loadedInputWindow());
+        QVERIFY(windows.loadedInputWindow()->isVisible());
+        QCOMPARE(lastOfferNumber, 4);
+        QVERIFY(StackPosition(*windows.loadedInputWindow(), "lblFullBrand") >
+                StackPosition(*windows.loadedInputWindow(), "lblCobrand"));
         // The lock is kept while the program runs.
         QCOMPARE(InstanceGuard(lockFolder_->path()).state(), InstanceGuard::State::Busy);
     }
@@ -231,12 +231,12 @@ class StartUpTest : public QObject {
     void secondInstanceSaysSoAndEnds() {
         InstanceGuard running(lockFolder_->path());
         QCOMPARE(running.state(), InstanceGuard::State::Acquired);
-        Forms forms;
-        StartProgram(forms);
+        ProgramWindows windows;
+        StartProgram(windows);
         QCOMPARE(messages_, QStringList{QStringLiteral("Application is already running")});
         QCOMPARE(processEnds_, 1);
-        QVERIFY(!forms.loadedMain());
-        QVERIFY(!forms.loadedNagScreen());
+        QVERIFY(!windows.loadedInputWindow());
+        QVERIFY(!windows.loadedReferFriendWindow());
         QCOMPARE(running.state(), InstanceGuard::State::Acquired);
     }
 

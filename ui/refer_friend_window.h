@@ -14,15 +14,15 @@ inline constexpr int kSupportMessageCount = 4;
 // Support message `number` (0 to 3), naming the maker's community site by its host.
 QString SupportMessage(int number);
 
-class FrmNagScreen2 : public QWidget {
+class ReferFriendWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit FrmNagScreen2(QWidget* parent = nullptr);
+    explicit ReferFriendWindow(QWidget* parent = nullptr);
 
     // A reading loads this window hidden, and most users never see it before they leave: its
     // controls are made when it is first shown, or now by this call (once; later calls do
     // nothing).
-    void MakeControls();
+    void makeControls();
     void setVisible(bool visible) override;
 
   protected:
@@ -36,10 +36,10 @@ class FrmNagScreen2 : public QWidget {
         QString placeholder;
     };
 
-    void frmNagScreen2_Load();
-    void BuildForm();
-    void cmdSubmit_Click();
-    void Check1_Toggled(bool ticked);
+    void load();
+    void buildForm();
+    void submitReferral();
+    void visitHomeSite(bool ticked);
 
     const PlaceholderBox* placeholderBoxOf(const QObject* watched) const;
     bool isEmailBox(const QObject* watched) const;

@@ -1,13 +1,13 @@
-#include "ui/cobrand.h"
+#include "ui/offer_label.h"
 
-#include "ui/frm_main.h"
+#include "ui/input_window.h"
 #include "ui/random_number.h"
 
 #include <cmath>
 
 namespace tolvenar {
 
-std::int16_t intCoBrandRandomNumber = 0;
+std::int16_t lastOfferNumber = 0;
 
 namespace {
 
@@ -26,15 +26,15 @@ float RoundHalfToEven(float value) {
 
 }  // namespace
 
-std::int16_t CoBrandNumberFor(float r) {
+std::int16_t OfferNumberFor(float r) {
     const float scaled = r * 6.0f + 1.0f;
     return static_cast<std::int16_t>(RoundHalfToEven(scaled));
 }
 
-void CoBrand_Randomize(FrmMain& frmMain) {
-    intCoBrandRandomNumber = CoBrandNumberFor(NextRandom());
+void DrawOfferLabel(InputWindow& window) {
+    lastOfferNumber = OfferNumberFor(NextRandom());
     const char* front = nullptr;
-    switch (intCoBrandRandomNumber) {
+    switch (lastOfferNumber) {
         case 1:
         case 3:
         case 5:
@@ -48,7 +48,7 @@ void CoBrand_Randomize(FrmMain& frmMain) {
         default:
             return;
     }
-    if (QWidget* label = frmMain.controls().widget(QString::fromLatin1(front))) {
+    if (QWidget* label = window.controls().widget(QString::fromLatin1(front))) {
         label->raise();
     }
 }

@@ -11,19 +11,19 @@ class QAction;
 
 namespace tolvenar {
 
-class Forms;
+class ProgramWindows;
 
-class FrmMain : public QMainWindow {
+class InputWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit FrmMain(Forms& forms, QWidget* parent = nullptr);
+    explicit InputWindow(ProgramWindows& windows, QWidget* parent = nullptr);
 
     // The entries as they stand: the names as typed (UTF-8), the list positions of cboMonth
     // and cboDate (-1 none) and the chosen year (0 none).
-    BirthDetails ReadBirthDetails() const;
+    BirthDetails readBirthDetails() const;
 
     // Gives the keyboard focus to the control a refused request names; None leaves it.
-    void FocusControl(InputFocus target);
+    void focusControl(InputFocus target);
 
     // The window's controls by objectName, and its menu items and bar commands by name.
     const BuiltControls& controls() const { return controls_; }
@@ -34,11 +34,11 @@ class FrmMain : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void LoadLists();
-    void ConnectCommands();
-    bool FilterTypedName(QObject* box, const QString& typed);
+    void loadLists();
+    void connectCommands();
+    bool filterTypedName(QObject* box, const QString& typed);
 
-    Forms& forms_;
+    ProgramWindows& windows_;
     BuiltControls controls_;
     QHash<QString, QAction*> menu_;
 };

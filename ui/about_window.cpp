@@ -1,4 +1,4 @@
-#include "ui/frm_about.h"
+#include "ui/about_window.h"
 
 #include "assets/fixed_pictures.h"
 #include "ui/kit/click_handler.h"
@@ -52,7 +52,7 @@ constexpr std::array<ControlSpec, 8> kControls{{
 
 }  // namespace
 
-FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
+AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     ApplyWindowSpec(this, this, kWindow, WindowRole::Dialog);
     BuildControls(this, kWindow.font, kControls, controls_);
@@ -72,7 +72,7 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
 }
 
 void ShowAbout(QWidget* owner) {
-    FrmAbout about(owner);
+    AboutWindow about(owner);
     about.setWindowModality(Qt::ApplicationModal);
     about.exec();
 }

@@ -1,14 +1,14 @@
-#include "ui/frm_main.h"
+#include "ui/input_window.h"
 
-#include "ui/forms.h"
-#include "ui/frm_about.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/about_window.h"
 #include "ui/kit/click_handler.h"
 #include "ui/kit/menu_table.h"
 #include "ui/kit/message_boxes.h"
 #include "ui/kit/run_contained.h"
 #include "ui/kit/window_chrome.h"
+#include "ui/program_windows.h"
 #include "ui/reading_request.h"
+#include "ui/refer_friend_window.h"
 #include "ui/shared_texts.h"
 #include "web/links.h"
 
@@ -165,7 +165,8 @@ void ShowRefusal() {
 
 }  // namespace
 
-FrmMain::FrmMain(Forms& forms, QWidget* parent) : QMainWindow(parent), forms_(forms) {
+InputWindow::InputWindow(ProgramWindows& windows, QWidget* parent)
+    : QMainWindow(parent), windows_(windows) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -173,16 +174,16 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent) : QMainWindow(parent), forms_(fo
     BuildControls(client, kWindow.font, kControls, controls_);
     SetCaption(controls_.widget(QStringLiteral("Label61")), DiscussionBoardInvitation());
     menu_ = BuildMenuBar(menuBar(), kMenus);
-    ConnectCommands();
+    connectCommands();
     for (const char* name : kNameBoxes) {
         controls_.widget(QString::fromLatin1(name))->installEventFilter(this);
     }
-    LoadLists();
+    loadLists();
     controls_.widget(QStringLiteral("txtFirstName"))->setFocus();
     CentreOnScreen(this);
 }
 
-void FrmMain::LoadLists() {
+void InputWindow::loadLists() {
     auto* day = controls_.get<QComboBox>(QStringLiteral("cboDate"));
     auto* month = controls_.get<QComboBox>(QStringLiteral("cboMonth"));
     auto* year = controls_.get<QComboBox>(QStringLiteral("cboYear"));
@@ -206,11 +207,11 @@ void FrmMain::LoadLists() {
     RunContained([&] { year->setCurrentIndex(0); });
 }
 
-void FrmMain::ConnectCommands() {
+void InputWindow::connectCommands() {
     auto contained = [](void (*step)()) { return [step] { RunContained(step); }; };
     auto* next = controls_.get<QPushButton>(QStringLiteral("cmdNext"));
     auto* exit = controls_.get<QPushButton>(QStringLiteral("cmdExit"));
-    auto request = [this] { RunContained([this] { frmMain_cmdNext_Click(forms_); }); };
+    auto request = [this] { RunContained([this] { RequestReading(windows_); }); };
     auto closeWindow = [this] { RunContained([this] { close(); }); };
     connect(next, &QPushButton::clicked, this, request);
     connect(menu_.value(QStringLiteral("mnuNext")), &QAction::triggered, this, request);
@@ -236,7 +237,7 @@ void FrmMain::ConnectCommands() {
             [this] { RunContained([this] { ShowAbout(this); }); });
 }
 
-BirthDetails FrmMain::ReadBirthDetails() const {
+BirthDetails InputWindow::readBirthDetails() const {
     BirthDetails details;
     RunContained([&] {
         details.FirstName =
@@ -265,23 +266,23 @@ BirthDetails FrmMain::ReadBirthDetails() const {
     return details;
 }
 
-void FrmMain::FocusControl(InputFocus target) {
+void InputWindow::focusControl(InputFocus target) {
     const char* name = FocusControlName(target);
     if (QWidget* control = name ? controls_.widget(QString::fromLatin1(name)) : nullptr) {
         control->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void FrmMain::closeEvent(QCloseEvent* event) {
-    RunContained([this] { RunClosingSteps(forms_); });
+void InputWindow::closeEvent(QCloseEvent* event) {
+    RunContained([this] { RunClosingSteps(windows_); });
     event->accept();
 }
 
-bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!TypesNoCharacter(key)) {
-            return FilterTypedName(watched, TypedCharacters(key));
+            return filterTypedName(watched, TypedCharacters(key));
         }
     } else if (event->type() == QEvent::InputMethod) {
         // Text composed by the input method (a dead key, a compose sequence) passes the same
@@ -301,7 +302,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 // Every typed character passes FilterNameKey: a refused one is dropped and shows the message
 // once; a changed one (lower case) is inserted as returned. True when the key event is consumed.
-bool FrmMain::FilterTypedName(QObject* box, const QString& typed) {
+bool InputWindow::filterTypedName(QObject* box, const QString& typed) {
     const FilteredName filtered = FilterName(typed);
     if (filtered.refused) {
         ShowRefusal();

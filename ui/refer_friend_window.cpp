@@ -1,4 +1,4 @@
-#include "ui/frm_nag_screen2.h"
+#include "ui/refer_friend_window.h"
 
 #include "assets/fixed_pictures.h"
 #include "ui/end_program.h"
@@ -151,27 +151,27 @@ QString SupportMessage(int number) {
     return WithHost(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-FrmNagScreen2::FrmNagScreen2(QWidget* parent) : QWidget(parent) {
+ReferFriendWindow::ReferFriendWindow(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     ApplyWindowSpec(this, this, kWindow, WindowRole::TopLevel);
-    frmNagScreen2_Load();
+    load();
 }
 
-void FrmNagScreen2::setVisible(bool visible) {
+void ReferFriendWindow::setVisible(bool visible) {
     if (visible) {
-        MakeControls();
+        makeControls();
     }
     QWidget::setVisible(visible);
 }
 
-void FrmNagScreen2::MakeControls() {
+void ReferFriendWindow::makeControls() {
     if (!built_) {
         built_ = true;
-        BuildForm();
+        buildForm();
     }
 }
 
-void FrmNagScreen2::BuildForm() {
+void ReferFriendWindow::buildForm() {
     BuiltControls controls;
     BuildControls(this, kWindow.font, kControls, controls);
     // The texts that name the community site carry "%1" for its host.
@@ -208,14 +208,14 @@ void FrmNagScreen2::BuildForm() {
 
     OnClick(controls.widget(QStringLiteral("lblGoToHome")), [] { OpenSoftwareCataloguePage(); });
     connect(controls.get<QPushButton>(QStringLiteral("cmdSubmit")), &QPushButton::clicked, this,
-            &FrmNagScreen2::cmdSubmit_Click);
+            &ReferFriendWindow::submitReferral);
     connect(controls.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this,
             [] { EndProgram(); });
     connect(controls.get<QPushButton>(QStringLiteral("Check1")), &QPushButton::toggled, this,
-            &FrmNagScreen2::Check1_Toggled);
+            &ReferFriendWindow::visitHomeSite);
 }
 
-void FrmNagScreen2::frmNagScreen2_Load() {
+void ReferFriendWindow::load() {
     // The message is drawn now, at load, and kept for every later showing.
     SeedRandomFromClock();
     supportMessage_ = static_cast<int>(NextRandom() * static_cast<float>(kSupportMessageCount));
@@ -224,7 +224,7 @@ void FrmNagScreen2::frmNagScreen2_Load() {
     CentreOnScreen(this);
 }
 
-void FrmNagScreen2::showEvent(QShowEvent* event) {
+void ReferFriendWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The frame is known only once the window is shown: centre again with it the first time.
     if (!centred_) {
@@ -233,19 +233,19 @@ void FrmNagScreen2::showEvent(QShowEvent* event) {
     }
 }
 
-void FrmNagScreen2::closeEvent(QCloseEvent* event) {
+void ReferFriendWindow::closeEvent(QCloseEvent* event) {
     // Closing this window by any means ends the program.
     event->accept();
     EndProgram();
 }
 
-void FrmNagScreen2::cmdSubmit_Click() {
+void ReferFriendWindow::submitReferral() {
     SubmitReferral(MakeReferralRequest(BoxText(boxes_[0].box), BoxText(boxes_[1].box),
                                        BoxText(boxes_[2].box), BoxText(boxes_[3].box),
                                        BoxText(boxes_[4].box)));
 }
 
-void FrmNagScreen2::Check1_Toggled(bool ticked) {
+void ReferFriendWindow::visitHomeSite(bool ticked) {
     if (!ticked) {
         return;
     }
@@ -253,7 +253,8 @@ void FrmNagScreen2::Check1_Toggled(bool ticked) {
     OpenHomeSite();
 }
 
-const FrmNagScreen2::PlaceholderBox* FrmNagScreen2::placeholderBoxOf(const QObject* watched) const {
+const ReferFriendWindow::PlaceholderBox* ReferFriendWindow::placeholderBoxOf(
+    const QObject* watched) const {
     for (const PlaceholderBox& entry : boxes_) {
         if (entry.box == watched) {
             return &entry;
@@ -262,11 +263,11 @@ const FrmNagScreen2::PlaceholderBox* FrmNagScreen2::placeholderBoxOf(const QObje
     return nullptr;
 }
 
-bool FrmNagScreen2::isEmailBox(const QObject* watched) const {
+bool ReferFriendWindow::isEmailBox(const QObject* watched) const {
     return watched == txtEmail_ || watched == txtFriendEmail_;
 }
 
-bool FrmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
+bool ReferFriendWindow::eventFilter(QObject* watched, QEvent* event) {
     const PlaceholderBox* entry = placeholderBoxOf(watched);
     if (!entry) {
         return QWidget::eventFilter(watched, event);

@@ -7,10 +7,10 @@
 
 namespace tolvenar {
 
-class FrmAbout : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit FrmAbout(QWidget* owner = nullptr);
+    explicit AboutWindow(QWidget* owner = nullptr);
 
     const BuiltControls& controls() const { return controls_; }
 

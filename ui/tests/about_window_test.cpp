@@ -1,5 +1,5 @@
 // The About window: layout, modal showing, Enter and Escape, its two links.
-#include "ui/frm_about.h"
+#include "ui/about_window.h"
 #include "ui/kit/hand_cursor.h"
 #include "ui/tests/window_checks.h"
 #include "web/links.h"
@@ -38,7 +38,7 @@ const std::array<ExpectedControl, 8> kExpected{{
 
 }  // namespace
 
-class FrmAboutTest : public QObject {
+class AboutWindowTest : public QObject {
     Q_OBJECT
   public slots:
     void openUrl(const QUrl& url) { opened_.append(url); }
@@ -54,7 +54,7 @@ class FrmAboutTest : public QObject {
 
     void asLaidOut() {
         QWidget owner;
-        FrmAbout about(&owner);
+        AboutWindow about(&owner);
         QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(about.windowTitle(), QStringLiteral("Tolvenar v1.0"));
         QCOMPARE(about.size(), QSize(455, 258));
@@ -77,7 +77,7 @@ class FrmAboutTest : public QObject {
     }
 
     void linksOpenTheirPages() {
-        FrmAbout about;
+        AboutWindow about;
         const std::array<std::pair<const char*, void (*)()>, 2> rows{{
             {"lblHomePage", OpenHomeSite},
             {"lblCoBrand", OpenFullBrandingPage},
@@ -129,12 +129,12 @@ class FrmAboutTest : public QObject {
         QVERIFY(modal);
         QVERIFY(!forced);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(owner.findChildren<FrmAbout*>().isEmpty());
+        QVERIFY(owner.findChildren<AboutWindow*>().isEmpty());
     }
 
   private:
     QList<QUrl> opened_;
 };
 
-QTEST_MAIN(FrmAboutTest)
-#include "frm_about_test.moc"
+QTEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"

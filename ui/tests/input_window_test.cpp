@@ -1,12 +1,12 @@
 // The input window: layout, name-key filter, lists, links, menus, focus and closing.
-#include "ui/frm_main.h"
+#include "ui/input_window.h"
 #include "settings/settings_store.h"
+#include "ui/display_window.h"
 #include "ui/end_program.h"
-#include "ui/forms.h"
-#include "ui/frm_display.h"
-#include "ui/frm_nag_screen2.h"
 #include "ui/kit/hand_cursor.h"
 #include "ui/kit/message_boxes.h"
+#include "ui/program_windows.h"
+#include "ui/refer_friend_window.h"
 #include "ui/tests/window_checks.h"
 #include "web/links.h"
 
@@ -64,7 +64,7 @@ constexpr std::array<const char*, 8> kTabOrder{"txtFirstName", "txtMiddleName", 
 
 }  // namespace
 
-class FrmMainTest : public QObject {
+class InputWindowTest : public QObject {
     Q_OBJECT
   public slots:
     void openUrl(const QUrl& url) { opened_.append(url); }
@@ -92,12 +92,12 @@ class FrmMainTest : public QObject {
     void init() {
         messages_.clear();
         opened_.clear();
-        forms_ = std::make_unique<Forms>();
-        main_ = &forms_->frmMain();
+        windows_ = std::make_unique<ProgramWindows>();
+        main_ = &windows_->inputWindow();
     }
 
     void cleanup() {
-        forms_.reset();
+        windows_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -160,7 +160,7 @@ class FrmMainTest : public QObject {
             QCOMPARE(list->currentIndex(), 0);
             QVERIFY(!list->isEditable());
         }
-        const BirthDetails fresh = main_->ReadBirthDetails();
+        const BirthDetails fresh = main_->readBirthDetails();
         QCOMPARE(fresh.MonthIndex, 0);
         QCOMPARE(fresh.DayIndex, 0);
         QCOMPARE(fresh.Year, 1900);
@@ -179,7 +179,7 @@ class FrmMainTest : public QObject {
         main_->controls().get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(3);
         main_->controls().get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(30);
         main_->controls().get<QComboBox>(QStringLiteral("cboYear"))->setCurrentIndex(100);
-        BirthDetails details = main_->ReadBirthDetails();
+        BirthDetails details = main_->readBirthDetails();
         QCOMPARE(details.FirstName, std::string("\xC3\x85SA"));
         QCOMPARE(details.MiddleName, std::string(" "));
         QCOMPARE(details.LastName, std::string("LUND"));
@@ -189,7 +189,7 @@ class FrmMainTest : public QObject {
 
         main_->controls().get<QComboBox>(QStringLiteral("cboYear"))->setCurrentIndex(-1);
         main_->controls().get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(-1);
-        details = main_->ReadBirthDetails();
+        details = main_->readBirthDetails();
         QCOMPARE(details.Year, 0);
         QCOMPARE(details.MonthIndex, -1);
     }
@@ -390,10 +390,10 @@ class FrmMainTest : public QObject {
         }};
         for (const auto& [target, name] : rows) {
             main_->controls().widget(QStringLiteral("cmdNext"))->setFocus();
-            main_->FocusControl(target);
+            main_->focusControl(target);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
         }
-        main_->FocusControl(InputFocus::None);
+        main_->focusControl(InputFocus::None);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cboYear"));
     }
 
@@ -406,7 +406,7 @@ class FrmMainTest : public QObject {
         QTest::keyClick(next, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdExit"));
         // Space there acts as Exit.
-        QPointer<FrmMain> window = main_;
+        QPointer<InputWindow> window = main_;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
@@ -422,7 +422,7 @@ class FrmMainTest : public QObject {
     void closingShowsReferAFriendAndUnloads() {
         QFETCH(int, way);
         main_->show();
-        QPointer<FrmMain> window = main_;
+        QPointer<InputWindow> window = main_;
         switch (way) {
             case 0:
                 main_->controls().get<QPushButton>(QStringLiteral("cmdExit"))->click();
@@ -436,9 +436,9 @@ class FrmMainTest : public QObject {
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
-        QVERIFY(!forms_->loadedMain());
-        QVERIFY(forms_->loadedNagScreen());
-        QVERIFY(forms_->loadedNagScreen()->isVisible());
+        QVERIFY(!windows_->loadedInputWindow());
+        QVERIFY(windows_->loadedReferFriendWindow());
+        QVERIFY(windows_->loadedReferFriendWindow()->isVisible());
     }
 
     void entriesKeptWhileHidden() {
@@ -448,18 +448,18 @@ class FrmMainTest : public QObject {
         main_->controls().get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(11);
         main_->hide();
         main_->show();
-        QCOMPARE(&forms_->frmMain(), main_);
+        QCOMPARE(&windows_->inputWindow(), main_);
         QCOMPARE(first->text(), QStringLiteral("EVA"));
-        QCOMPARE(main_->ReadBirthDetails().DayIndex, 11);
+        QCOMPARE(main_->readBirthDetails().DayIndex, 11);
     }
 
   private:
     std::unique_ptr<QTemporaryDir> settingsFolder_;
-    std::unique_ptr<Forms> forms_;
-    FrmMain* main_ = nullptr;
+    std::unique_ptr<ProgramWindows> windows_;
+    InputWindow* main_ = nullptr;
     QStringList messages_;
     QList<QUrl> opened_;
 };
 
-QTEST_MAIN(FrmMainTest)
-#include "frm_main_test.moc"
+QTEST_MAIN(InputWindowTest)
+#include "input_window_test.moc"

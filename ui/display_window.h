@@ -13,12 +13,12 @@ class QTabWidget;
 
 namespace tolvenar {
 
-class Forms;
+class ProgramWindows;
 
-class FrmDisplay : public QMainWindow {
+class DisplayWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit FrmDisplay(Forms& forms, QWidget* parent = nullptr);
+    explicit DisplayWindow(ProgramWindows& windows, QWidget* parent = nullptr);
 
     // The window's controls by objectName (SSTab1 and its pages included), and its menu items
     // and bar commands by name.
@@ -28,19 +28,19 @@ class FrmDisplay : public QMainWindow {
 
     // Back: the input window shown, this window closed (its closing steps show the
     // refer-a-friend window), then the refer-a-friend window hidden again.
-    void cmdBack_Click();
+    void goBack();
 
   protected:
     // Every way of closing runs the closing steps of the exit flow; nothing cancels it.
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void BuildTabs(QWidget* client);
-    void AnchorPageFrames();
-    void ShowDefaultPictures();
-    void ConnectCommands();
+    void buildTabs(QWidget* client);
+    void anchorPageFrames();
+    void showDefaultPictures();
+    void connectCommands();
 
-    Forms& forms_;
+    ProgramWindows& windows_;
     BuiltControls controls_;
     QHash<QString, QAction*> menu_;
     ClipboardGuard clipboardGuard_;

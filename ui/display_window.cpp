@@ -1,17 +1,17 @@
-#include "ui/frm_display.h"
+#include "ui/display_window.h"
 
 #include "assets/default_pictures.h"
 #include "assets/fixed_pictures.h"
+#include "ui/about_window.h"
 #include "ui/display_layout.h"
-#include "ui/forms.h"
-#include "ui/frm_about.h"
-#include "ui/frm_main.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/input_window.h"
 #include "ui/kit/click_handler.h"
 #include "ui/kit/menu_table.h"
 #include "ui/kit/run_contained.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_chrome.h"
+#include "ui/program_windows.h"
+#include "ui/refer_friend_window.h"
 #include "ui/shared_texts.h"
 #include "web/links.h"
 
@@ -87,7 +87,8 @@ class TabContainer : public QTabWidget {
 
 }  // namespace
 
-FrmDisplay::FrmDisplay(Forms& forms, QWidget* parent) : QMainWindow(parent), forms_(forms) {
+DisplayWindow::DisplayWindow(ProgramWindows& windows, QWidget* parent)
+    : QMainWindow(parent), windows_(windows) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -95,11 +96,11 @@ FrmDisplay::FrmDisplay(Forms& forms, QWidget* parent) : QMainWindow(parent), for
     setWindowIcon(WindowIcon());
     menu_ = BuildMenuBar(menuBar(), display_layout::Menu());
 
-    BuildTabs(client);
+    buildTabs(client);
     BuildControls(client, display_layout::kWindow.font, display_layout::Controls(), controls_);
     SetCaption(controls_.widget(QStringLiteral("Label61")), DiscussionBoardInvitation());
-    AnchorPageFrames();
-    ShowDefaultPictures();
+    anchorPageFrames();
+    showDefaultPictures();
 
     // The container takes its focus place between cmdBack and the first reading box.
     QWidget::setTabOrder(controls_.widget(QStringLiteral("cmdBack")), tabs());
@@ -110,15 +111,15 @@ FrmDisplay::FrmDisplay(Forms& forms, QWidget* parent) : QMainWindow(parent), for
             clipboardGuard_.guard(box);
         }
     }
-    ConnectCommands();
+    connectCommands();
     CentreOnScreen(this);
 }
 
-QTabWidget* FrmDisplay::tabs() const {
+QTabWidget* DisplayWindow::tabs() const {
     return controls_.get<QTabWidget>(QString::fromLatin1(kTabContainer.name));
 }
 
-void FrmDisplay::BuildTabs(QWidget* client) {
+void DisplayWindow::buildTabs(QWidget* client) {
     auto* tabs = new TabContainer(client, TwipsToPixels(kTabContainer.tabRowHeight));
     tabs->setObjectName(QString::fromLatin1(kTabContainer.name));
     // No pane frame: the pages start right below the one row of tabs.
@@ -145,7 +146,7 @@ void FrmDisplay::BuildTabs(QWidget* client) {
     tabs->setCurrentIndex(kTabContainer.selectedPage);
 }
 
-void FrmDisplay::AnchorPageFrames() {
+void DisplayWindow::anchorPageFrames() {
     QWidget* container = tabs();
     for (const display_layout::TabPageSpec& spec : kTabPages) {
         QWidget* page = controls_.widget(QString::fromLatin1(spec.name));
@@ -159,7 +160,7 @@ void FrmDisplay::AnchorPageFrames() {
     }
 }
 
-void FrmDisplay::ShowDefaultPictures() {
+void DisplayWindow::showDefaultPictures() {
     for (const DefaultPicture& picture : kDefaultPictures) {
         const QString name = QString::fromUtf8(picture.PictureBox.data(),
                                                static_cast<qsizetype>(picture.PictureBox.size()));
@@ -172,14 +173,14 @@ void FrmDisplay::ShowDefaultPictures() {
     }
 }
 
-void FrmDisplay::ConnectCommands() {
+void DisplayWindow::connectCommands() {
     auto contained = [](void (*step)()) { return [step] { RunContained(step); }; };
     auto action = [this](const char* name) { return menu_.value(QString::fromLatin1(name)); };
 
     if (auto* back = controls_.get<QPushButton>(QStringLiteral("cmdBack"))) {
-        connect(back, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+        connect(back, &QPushButton::clicked, this, [this] { goBack(); });
     }
-    connect(action("mnuBack"), &QAction::triggered, this, [this] { cmdBack_Click(); });
+    connect(action("mnuBack"), &QAction::triggered, this, [this] { goBack(); });
     connect(action("mnuExit"), &QAction::triggered, this,
             [this] { RunContained([this] { close(); }); });
     connect(action("mnuOnline"), &QAction::triggered, this, contained(OpenOnlineHelpPage));
@@ -197,14 +198,14 @@ void FrmDisplay::ConnectCommands() {
     OnClick(controls_.widget(QStringLiteral("Label14")), contained(OpenFullBrandingPage));
 }
 
-void FrmDisplay::cmdBack_Click() {
-    RunContained([this] { forms_.frmMain().show(); });
+void DisplayWindow::goBack() {
+    RunContained([this] { windows_.inputWindow().show(); });
     RunContained([this] { close(); });
-    RunContained([this] { forms_.frmNagScreen2().hide(); });
+    RunContained([this] { windows_.referFriendWindow().hide(); });
 }
 
-void FrmDisplay::closeEvent(QCloseEvent* event) {
-    RunContained([this] { RunClosingSteps(forms_); });
+void DisplayWindow::closeEvent(QCloseEvent* event) {
+    RunContained([this] { RunClosingSteps(windows_); });
     event->accept();
 }
 

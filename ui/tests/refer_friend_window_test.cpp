@@ -1,6 +1,6 @@
 // The refer-a-friend window: its layout, the support message drawn at load, the placeholder
 // boxes, refused typed spaces, the referral through the form, and its links and exit.
-#include "ui/frm_nag_screen2.h"
+#include "ui/refer_friend_window.h"
 #include "test_support/message_recorder.h"
 #include "test_support/url_recorder.h"
 #include "ui/kit/hand_cursor.h"
@@ -34,8 +34,8 @@ class Fixture {
     explicit Fixture(float random = 0.0f) {
         SetRandomSource([random] { return random; });
         SetProcessEnd([this] { ++processEnds; });
-        window = new FrmNagScreen2();
-        window->MakeControls();  // as showing would
+        window = new ReferFriendWindow();
+        window->makeControls();  // as showing would
     }
     ~Fixture() {
         delete window.data();
@@ -63,7 +63,7 @@ class Fixture {
         return QTest::qWaitForWindowActive(window);
     }
 
-    QPointer<FrmNagScreen2> window;
+    QPointer<ReferFriendWindow> window;
     int processEnds = 0;
     MessageRecorder messages;
     UrlRecorder urls;
@@ -104,7 +104,7 @@ QString ShownText(QWidget* widget) {
 
 }  // namespace
 
-class FrmNagScreen2Test : public QObject {
+class ReferFriendWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void windowChrome() {
@@ -266,7 +266,7 @@ class FrmNagScreen2Test : public QObject {
     void controlsAreMadeWhenFirstShown() {
         SetRandomSource([] { return 0.5f; });
         SetProcessEnd([] {});
-        QPointer<FrmNagScreen2> window = new FrmNagScreen2();
+        QPointer<ReferFriendWindow> window = new ReferFriendWindow();
         QCoreApplication::processEvents();  // the posted polish request
         QVERIFY(window->findChildren<QWidget*>().isEmpty());
         SetRandomSource([] { return 0.0f; });
@@ -514,5 +514,5 @@ class FrmNagScreen2Test : public QObject {
 
 }  // namespace tolvenar
 
-QTEST_MAIN(tolvenar::FrmNagScreen2Test)
-#include "frm_nag_screen2_test.moc"
+QTEST_MAIN(tolvenar::ReferFriendWindowTest)
+#include "refer_friend_window_test.moc"

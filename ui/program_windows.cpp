@@ -1,0 +1,47 @@
+#include "ui/program_windows.h"
+
+#include "ui/display_window.h"
+#include "ui/end_program.h"
+#include "ui/input_window.h"
+#include "ui/refer_friend_window.h"
+
+namespace tolvenar {
+
+ProgramWindows::ProgramWindows() = default;
+
+ProgramWindows::~ProgramWindows() {
+    delete display_.data();
+    delete main_.data();
+    delete nagScreen_.data();
+}
+
+InputWindow& ProgramWindows::inputWindow() {
+    if (!main_) {
+        main_ = new InputWindow(*this);
+    }
+    return *main_;
+}
+
+DisplayWindow& ProgramWindows::displayWindow() {
+    if (!display_) {
+        display_ = new DisplayWindow(*this);
+    }
+    return *display_;
+}
+
+ReferFriendWindow& ProgramWindows::referFriendWindow() {
+    if (!nagScreen_) {
+        nagScreen_ = new ReferFriendWindow();
+    }
+    return *nagScreen_;
+}
+
+void RunClosingSteps(ProgramWindows& windows) {
+    // While EndProgram unloads every window the process is about to end: show nothing new.
+    if (IsProgramEnding()) {
+        return;
+    }
+    windows.referFriendWindow().show();
+}
+
+}  // namespace tolvenar
