@@ -12,7 +12,7 @@ std::optional<SunSign> ReadingEngine::DetermineSunSign(std::int16_t monthIndex,
                                                        std::int16_t dayIndex) {
     const std::optional<SunSign> sign = SunSignForPositions(monthIndex, dayIndex);
     if (sign) {
-        strSunSign_ = DisplayName(*sign);
+        currentSign_ = sign;
     }
     return sign;
 }
@@ -23,12 +23,9 @@ ReadingResult ReadingEngine::ProduceReading(const BirthDetails& details) {
     }
     DetermineSunSign(details.MonthIndex, details.DayIndex);
 
-    AcceptedReading accepted{strSunSign_, std::nullopt};
-    for (SunSign sign : kAllSigns) {
-        if (strSunSign_ == DisplayName(sign)) {
-            accepted.reading = BuildReading(sign);
-            break;
-        }
+    AcceptedReading accepted{SignCaptionOf(currentSign_), std::nullopt};
+    if (currentSign_) {
+        accepted.reading = BuildReading(*currentSign_);
     }
     return accepted;
 }

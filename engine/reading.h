@@ -29,6 +29,11 @@ struct AcceptedReading {
 
 using ReadingResult = std::variant<ValidationFailure, AcceptedReading>;
 
+// The caption shown for a current sign: its display name, or empty when there is none yet.
+constexpr std::string_view SignCaptionOf(std::optional<SunSign> sign) {
+    return sign ? DisplayName(*sign) : std::string_view{};
+}
+
 Reading BuildReading(SunSign sign);
 
 // Holds the current sign of the run; one per program run.
@@ -39,10 +44,11 @@ class ReadingEngine {
     // Sets the current sign when the positions give one; otherwise keeps it.
     std::optional<SunSign> DetermineSunSign(std::int16_t monthIndex, std::int16_t dayIndex);
 
-    std::string_view strSunSign() const { return strSunSign_; }
+    // The sign last determined from positions that give one; nothing before the first.
+    std::optional<SunSign> CurrentSign() const { return currentSign_; }
 
   private:
-    std::string_view strSunSign_;  // display name of the current sign, empty before the first
+    std::optional<SunSign> currentSign_;
 };
 
 }  // namespace tolvenar

@@ -121,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(std::find(kRefusals.begin(), kRefusals.end(), *failure) != kRefusals.end(),
                     "a refusal is one of the seven, with its focus target");
             Require(refusal == *failure, "the request is refused as the validation refuses it");
-            Require(engine.strSunSign() == caption, "a refusal leaves the current sign alone");
+            Require(SignCaptionOf(engine.CurrentSign()) == caption,
+                    "a refusal leaves the current sign alone");
             continue;
         }
         Require(!refusal.has_value(), "the request is accepted as the validation accepts it");
@@ -138,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(accepted.SignCaption == caption, "no sign keeps the previous caption");
         }
         caption = accepted.SignCaption;
-        Require(engine.strSunSign() == caption, "the caption is the current sign");
+        Require(SignCaptionOf(engine.CurrentSign()) == caption, "the caption is the current sign");
 
         const bool namesSign = std::find(kSignDisplayNames.begin(), kSignDisplayNames.end(),
                                          caption) != kSignDisplayNames.end();

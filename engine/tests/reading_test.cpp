@@ -39,7 +39,7 @@ TEST(ProduceReading, RefusalCarriesTheFailureAndKeepsTheSign) {
     const ReadingResult refused = engine.ProduceReading(noFirstName);
     ASSERT_TRUE(std::holds_alternative<ValidationFailure>(refused));
     EXPECT_EQ(std::get<ValidationFailure>(refused).FocusTarget, InputFocus::FirstName);
-    EXPECT_EQ(engine.strSunSign(), "Leo");
+    EXPECT_EQ(engine.CurrentSign(), SunSign::Leo);
 }
 
 // Positions outside the lists pass validation but give no sign.
@@ -59,7 +59,7 @@ TEST(ProduceReading, NoSignInTheFirstRequestGivesEmptyCaptionAndNoReading) {
     const AcceptedReading& accepted = Accepted(result);
     EXPECT_EQ(accepted.SignCaption, "");
     EXPECT_FALSE(accepted.reading.has_value());
-    EXPECT_EQ(engine.strSunSign(), "");
+    EXPECT_EQ(engine.CurrentSign(), std::nullopt);
 }
 
 TEST(ProduceReading, SameDayAndMonthGiveTheSameReadingWhateverYearAndNames) {
