@@ -12,15 +12,6 @@ namespace {
 
 bool ending = false;
 
-// Runs `step`, ignoring whatever it throws: the program ends regardless.
-template <class Step>
-void IgnoringFailure(Step step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 }  // namespace
 
 void EndProgram() {
@@ -34,18 +25,15 @@ void EndProgram() {
         windows.append(window);
     }
     for (const QPointer<QWidget>& window : windows) {
-        IgnoringFailure([&] {
-            if (window) {
-                window->close();
-            }
-        });
+        // Each window's closing steps are contained in its own close handler.
+        if (window) {
+            window->close();
+        }
         // Released later, not here: the caller may be running inside one of these windows'
         // handlers. A window owned by another goes with its owner.
-        IgnoringFailure([&] {
-            if (window && !window->parentWidget()) {
-                window->deleteLater();
-            }
-        });
+        if (window && !window->parentWidget()) {
+            window->deleteLater();
+        }
     }
     EndProcess();
     ending = false;  // only reached when the process end is replaced, as in tests

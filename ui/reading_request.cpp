@@ -22,37 +22,33 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// One field of the display window, written with its failures contained.
+// The fields of the display window by name; a field that is missing keeps nothing back.
 class DisplayFields {
   public:
     explicit DisplayFields(const BuiltControls& controls) : controls_(controls) {}
 
     void caption(const char* label, std::string_view value) const {
-        RunContained(
-            [&] { SetCaption(controls_.widget(QString::fromLatin1(label)), Text(value)); });
+        SetCaption(controls_.widget(QString::fromLatin1(label)), Text(value));
     }
 
     void text(const char* box, std::string_view value) const {
-        RunContained([&] {
-            if (auto* edit = controls_.get<QPlainTextEdit>(QString::fromLatin1(box))) {
-                edit->setPlainText(Text(value));
-            }
-        });
+        if (auto* edit = controls_.get<QPlainTextEdit>(QString::fromLatin1(box))) {
+            edit->setPlainText(Text(value));
+        }
     }
 
     // `name` is what a screen reader says for the picture; empty keeps the box's own name.
     void picture(const char* pictureBox, const ImageList& list, const PictureRef& ref,
                  std::string_view name = {}) const {
-        RunContained([&] {
-            const QPixmap picture = list.picture(ref.Entry);
-            QWidget* box = controls_.widget(QString::fromLatin1(pictureBox));
-            if (!picture.isNull()) {
-                SetPicture(box, picture);
-                if (box && !name.empty()) {
-                    box->setAccessibleName(Text(name));
-                }
+        // A picture that cannot be read leaves the box's own.
+        const QPixmap picture = list.picture(ref.Entry);
+        QWidget* box = controls_.widget(QString::fromLatin1(pictureBox));
+        if (!picture.isNull()) {
+            SetPicture(box, picture);
+            if (box && !name.empty()) {
+                box->setAccessibleName(Text(name));
             }
-        });
+        }
     }
 
   private:
@@ -107,25 +103,19 @@ void ShowReading(DisplayWindow& display, const Reading& reading) {
 
 void AnswerReadingRequest(ProgramWindows& windows, const ReadingResult& result) {
     if (const auto* refusal = std::get_if<ValidationFailure>(&result)) {
-        RunContained([&] { ShowInformation(Text(refusal->Message)); });
-        RunContained([&] { windows.inputWindow().focusControl(refusal->FocusTarget); });
+        ShowInformation(Text(refusal->Message));
+        windows.inputWindow().focusControl(refusal->FocusTarget);
         return;
     }
     const auto& accepted = std::get<AcceptedReading>(result);
-    DisplayWindow* display = nullptr;
-    RunContained([&] {
-        display = &windows.displayWindow();
-        SetCaption(display->controls().widget(QStringLiteral("lblSunSign")),
-                   Text(accepted.SignCaption));
-    });
-    if (display && accepted.reading) {
-        RunContained([&] { ShowReading(*display, *accepted.reading); });
+    DisplayWindow& display = windows.displayWindow();
+    SetCaption(display.controls().widget(QStringLiteral("lblSunSign")), Text(accepted.SignCaption));
+    if (accepted.reading) {
+        ShowReading(display, *accepted.reading);
     }
-    RunContained([&] { windows.inputWindow().hide(); });
-    RunContained([&] { windows.referFriendWindow().hide(); });
-    if (display) {
-        RunContained([&] { display->show(); });
-    }
+    windows.inputWindow().hide();
+    windows.referFriendWindow().hide();
+    display.show();
 }
 
 void RequestReading(ProgramWindows& windows) {

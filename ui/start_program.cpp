@@ -14,17 +14,17 @@
 namespace tolvenar {
 
 void StartProgram(ProgramWindows& windows) {
-    bool another = false;
-    RunContained([&] { another = AnotherInstanceIsRunning(); });
-    if (another) {
-        RunContained([] { ShowInformation(kAlreadyRunningMessage); });
-        EndProgram();
-        return;
-    }
-    RunContained(SeedRandomFromClock);
-    RunContained(RunUpdateReminder);
-    RunContained([&] { windows.inputWindow().show(); });
-    RunContained([&] { DrawOfferLabel(windows.inputWindow()); });
+    RunContained([&] {
+        if (AnotherInstanceIsRunning()) {
+            ShowInformation(kAlreadyRunningMessage);
+            EndProgram();
+            return;
+        }
+        SeedRandomFromClock();
+        RunUpdateReminder();
+        windows.inputWindow().show();
+        DrawOfferLabel(windows.inputWindow());
+    });
 }
 
 }  // namespace tolvenar
