@@ -1,4 +1,4 @@
-// The twelve sun signs and the system's own day boundaries between them.
+// The twelve sun signs, their display names, and the sign of each month and day list position.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// The system's own day boundaries between the signs, and positions outside the lists.
+// The day of each month on which one sign gives way to the next, and positions outside the lists.
 #include "engine/sun_sign.h"
 
 #include <gtest/gtest.h>
