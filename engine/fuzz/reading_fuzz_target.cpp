@@ -2,7 +2,7 @@
 // filter, the validation and a run of reading requests on one engine. Never a crash, and every
 // answer is one of the defined ones.
 #include "engine/birth_details.h"
-#include "engine/fuzz/fuzz_input.h"
+#include "test_support/fuzz/fuzz_input.h"
 #include "engine/reading.h"
 #include "engine/runes_and_stances.h"
 #include "engine/sign_profiles.h"

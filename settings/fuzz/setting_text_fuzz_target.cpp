@@ -1,7 +1,7 @@
 // Fuzz target: the settings text transform on arbitrary text (the input's bytes as UTF-16 code
 // units, lone surrogates included). Decoding an encoded text gives back the text less the
 // dropped characters, and neither direction ever crashes on anything.
-#include "engine/fuzz/fuzz_input.h"
+#include "test_support/fuzz/fuzz_input.h"
 #include "settings/setting_text.h"
 
 #include <QString>

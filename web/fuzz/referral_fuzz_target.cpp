@@ -1,7 +1,7 @@
 // Fuzz target: the referral page's address for arbitrary field texts (any Unicode: line breaks,
 // "&", "=", "#", "%", "+", control characters, other scripts). The address parses back to the
 // referral page with exactly the six query values, in order, whatever the texts hold.
-#include "engine/fuzz/fuzz_input.h"
+#include "test_support/fuzz/fuzz_input.h"
 #include "web/referral.h"
 
 #include <QList>

@@ -17,7 +17,7 @@ function(tolvenar_fuzz_target name)
         list(APPEND folders ${arg_CRASHES})
     endif()
 
-    add_executable(${name}_replay ${PROJECT_SOURCE_DIR}/engine/fuzz/replay_main.cpp ${arg_SOURCES})
+    add_executable(${name}_replay ${PROJECT_SOURCE_DIR}/test_support/fuzz/replay_main.cpp ${arg_SOURCES})
     target_include_directories(${name}_replay PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name}_replay PRIVATE ${arg_LIBRARIES})
     target_compile_definitions(${name}_replay PRIVATE ${arg_DEFINITIONS})
