@@ -1,4 +1,4 @@
-// A picture named by a catalogue: its key and its entry number (from 1) in an image list.
+// A picture named by a catalogue: its key, the file name under which its image list keeps it.
 #pragma once
 
 #include <string_view>
@@ -7,7 +7,6 @@ namespace tolvenar {
 
 struct PictureRef {
     std::string_view Key;
-    int Entry = 0;
 };
 
 }  // namespace tolvenar

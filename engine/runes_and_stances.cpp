@@ -115,12 +115,12 @@ constexpr std::string_view kPerthroAbout =
 // Each planet rune once, in its own colour; pictures are entries of the planet-stone list, whose
 // entry 2 ("blank.jpg") no sign uses.
 // clang-format off
-constexpr RuneProfile kThurisaz = {"Thurisaz", "Protection, Action, Destruction, Willpower",               "Thuith, Thorn, Thurs",     kThurisazAbout, "Bright Red",              "Thor",               {"thurisaz.jpg", 7}};
-constexpr RuneProfile kAnsuz    = {"Ansuz",    "Rebirth, Knowledge, Communication, Justice",               "Os, Ass, Ansur",           kAnsuzAbout,    "Dark Blue",               "Odin,Freya,Dwarves", {"ansuz.jpg", 1}};
-constexpr RuneProfile kIsa      = {"Isa",      "Constraint, Massive Force, Gradual Integration, Delay",    "Icz, Iss, Is",             kIsaAbout,      "Black",                   "Rime Thurses",       {"isa.jpg", 3}};
-constexpr RuneProfile kJera     = {"Jera",     "Cycles, Right Action, Completion, Fertility, Natural Law", "Gaar, Ar, Ger, Jara",      kJeraAbout,     "Light Blue,White,Silver", "Freyr,Sol",          {"jera.jpg", 4}};
-constexpr RuneProfile kMannaz   = {"Mannaz",   "Godhood, Humanity, Ancestors",                             "Manna, Madr, Mann, Madur", kMannazAbout,   "Deep Red",                "Heimdall,Odin",      {"mannaz.jpg", 5}};
-constexpr RuneProfile kPerthro  = {"Perthro",  "Birth, Wisdom, Kinship, Manifestation, Chance, Luck",      "Pertra, Peordh",           kPerthroAbout,  "Black",                   "Nornir",             {"perthro.jpg", 6}};
+constexpr RuneProfile kThurisaz = {"Thurisaz", "Protection, Action, Destruction, Willpower",               "Thuith, Thorn, Thurs",     kThurisazAbout, "Bright Red",              "Thor",               {"thurisaz.jpg"}};
+constexpr RuneProfile kAnsuz    = {"Ansuz",    "Rebirth, Knowledge, Communication, Justice",               "Os, Ass, Ansur",           kAnsuzAbout,    "Dark Blue",               "Odin,Freya,Dwarves", {"ansuz.jpg"}};
+constexpr RuneProfile kIsa      = {"Isa",      "Constraint, Massive Force, Gradual Integration, Delay",    "Icz, Iss, Is",             kIsaAbout,      "Black",                   "Rime Thurses",       {"isa.jpg"}};
+constexpr RuneProfile kJera     = {"Jera",     "Cycles, Right Action, Completion, Fertility, Natural Law", "Gaar, Ar, Ger, Jara",      kJeraAbout,     "Light Blue,White,Silver", "Freyr,Sol",          {"jera.jpg"}};
+constexpr RuneProfile kMannaz   = {"Mannaz",   "Godhood, Humanity, Ancestors",                             "Manna, Madr, Mann, Madur", kMannazAbout,   "Deep Red",                "Heimdall,Odin",      {"mannaz.jpg"}};
+constexpr RuneProfile kPerthro  = {"Perthro",  "Birth, Wisdom, Kinship, Manifestation, Chance, Luck",      "Pertra, Peordh",           kPerthroAbout,  "Black",                   "Nornir",             {"perthro.jpg"}};
 // clang-format on
 
 // The rune as a sign shows it when its planet gives the rune another colour.
@@ -155,24 +155,24 @@ constexpr StanceProfile kEihwazStance = {
     "Stretch both arms out to your sides, with the left arm pointing upward and the right arm "
     "pointing downward.",
     "Let the finger of your left hand point upward and the thumb be at right angles to the palm.",
-    {"eihwaz_m.jpg", 6},
-    {"eihwaz_h.jpg", 5}};
+    {"eihwaz_m.jpg"},
+    {"eihwaz_h.jpg"}};
 
 // One row per sign, Aries to Pisces; pictures are entries of the stone list.
 // clang-format off
 constexpr std::array<RuneProfile, kSignCount> kSignRunes = {{
-    {"Fehu",    "Wealth, Mobility, Fulfillment, Intuition",                                          "Faihu, Foeh, Fe",                      kFehuAbout,    "Light Red",  "Aesir",             {"fehu.jpg", 5}},
-    {"Uruz",    "Beginnings, Spirituality, Opportunity, Harmony",                                    "Uraz, Uros, Ur",                       kUruzAbout,    "Dark Green", "Vanir",             {"uruz.jpg", 11}},
-    {"Ehwaz",   "Duality, Movement, Partnership, Interaction, Harmony",                              "Eys, Ehol, Ior, Eoh, Eykur, Eh, Eol",  kEhwazAbout,   "White",      "Freya,Freyr,Aclis", {"ehwaz.jpg", 3}},
-    {"Algiz",   "Spirit, Protection, Sanctuary, Refuge, Power, Divinity",                            "Algis, Elhaz, Eolh, Elgr",             kAlgizAbout,   "Gold",       "Valkyrjur",         {"algiz.jpg", 1}},
-    {"Wunjo",   "Joy, Pleasure, Hope, Fellowship",                                                   "Uuinne, Vend, Wynn, Vin",              kWunjoAbout,   "Yellow",     "Freyr,Elves",       {"wunjo.jpg", 12}},
-    {"Berkano", "Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry", "Berkana, Bercna, Bjarkan, Beroc",      kBerkanoAbout, "Dark Green", "Frigg,Nerthus,Hel", {"berkano.jpg", 2}},
-    {"Tiwaz",   "Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty",                  "Tys, Tyr, Tir, Tiw, Ty",               kTiwazAbout,   "Bright Red", "Tyr,Mani",          {"tiwaz.jpg", 10}},
-    {"Eihwaz",  "Communication, Death, Regeneration, Knowledge, Dreaming",                           "Ezck, Yr, Eo",                         kEihwazAbout,  "Dark Blue",  "Idhunna,Ullr",      {"eihwaz.jpg", 4}},
-    {"Raidho",  "Rhythm, Movement, Travel, Spiritual",                                               "Raidha, Rad, Raid",                    kRaidhoAbout,  "Bright Red", "Forseti",           {"raidho.jpg", 9}},
-    {"Nauthiz", "Need, Help, Resistance, Love",                                                      "Noicz, Naud, Naudr, Nied",             kNauthizAbout, "Black",      "Nornir,Etins",      {"nauthiz.jpg", 8}},
-    {"Hagalaz", "Transformation, Change, Evolution, Protection",                                     "Haal, Hagall, Hagl",                   kHagalazAbout, "Light Blue", "Ymir",              {"hagalaz.jpg", 7}},
-    {"Gebo",    "Gift, Exchange, Interaction, Balance",                                              "Geuua, Gipt, Giof, Geofu, Gjof",       kGeboAbout,    "Deep Blue",  "Odin,Freya",        {"gebo.jpg", 6}},
+    {"Fehu",    "Wealth, Mobility, Fulfillment, Intuition",                                          "Faihu, Foeh, Fe",                      kFehuAbout,    "Light Red",  "Aesir",             {"fehu.jpg"}},
+    {"Uruz",    "Beginnings, Spirituality, Opportunity, Harmony",                                    "Uraz, Uros, Ur",                       kUruzAbout,    "Dark Green", "Vanir",             {"uruz.jpg"}},
+    {"Ehwaz",   "Duality, Movement, Partnership, Interaction, Harmony",                              "Eys, Ehol, Ior, Eoh, Eykur, Eh, Eol",  kEhwazAbout,   "White",      "Freya,Freyr,Aclis", {"ehwaz.jpg"}},
+    {"Algiz",   "Spirit, Protection, Sanctuary, Refuge, Power, Divinity",                            "Algis, Elhaz, Eolh, Elgr",             kAlgizAbout,   "Gold",       "Valkyrjur",         {"algiz.jpg"}},
+    {"Wunjo",   "Joy, Pleasure, Hope, Fellowship",                                                   "Uuinne, Vend, Wynn, Vin",              kWunjoAbout,   "Yellow",     "Freyr,Elves",       {"wunjo.jpg"}},
+    {"Berkano", "Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry", "Berkana, Bercna, Bjarkan, Beroc",      kBerkanoAbout, "Dark Green", "Frigg,Nerthus,Hel", {"berkano.jpg"}},
+    {"Tiwaz",   "Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty",                  "Tys, Tyr, Tir, Tiw, Ty",               kTiwazAbout,   "Bright Red", "Tyr,Mani",          {"tiwaz.jpg"}},
+    {"Eihwaz",  "Communication, Death, Regeneration, Knowledge, Dreaming",                           "Ezck, Yr, Eo",                         kEihwazAbout,  "Dark Blue",  "Idhunna,Ullr",      {"eihwaz.jpg"}},
+    {"Raidho",  "Rhythm, Movement, Travel, Spiritual",                                               "Raidha, Rad, Raid",                    kRaidhoAbout,  "Bright Red", "Forseti",           {"raidho.jpg"}},
+    {"Nauthiz", "Need, Help, Resistance, Love",                                                      "Noicz, Naud, Naudr, Nied",             kNauthizAbout, "Black",      "Nornir,Etins",      {"nauthiz.jpg"}},
+    {"Hagalaz", "Transformation, Change, Evolution, Protection",                                     "Haal, Hagall, Hagl",                   kHagalazAbout, "Light Blue", "Ymir",              {"hagalaz.jpg"}},
+    {"Gebo",    "Gift, Exchange, Interaction, Balance",                                              "Geuua, Gipt, Giof, Geofu, Gjof",       kGeboAbout,    "Deep Blue",  "Odin,Freya",        {"gebo.jpg"}},
 }};
 
 // One row per sign: its planet and that planet's rune. Ansuz's colour follows the planet:
@@ -195,18 +195,18 @@ constexpr std::array<PlanetRune, kSignCount> kPlanetRunes = {{
 // One row per sign; both pictures are entries of the posture list ("_m" whole figure,
 // "_h" hands). Leo takes Jera's drawings, and the posture keys spell Raidho "raido".
 constexpr std::array<StanceProfile, kSignCount> kStances = {{
-    {"To Help",      kAriesBody,                                                                                            kAriesHand,                                                                                         {"fehu_m.jpg", 8},     {"fehu_h.jpg", 7}},
-    {"To Heal",      "Bent over with arms and tips of the fingers pointing to the ground.",                                 kTaurusHand,                                                                                        {"uruz_m.jpg", 22},    {"uruz_h.jpg", 21}},
+    {"To Help",      kAriesBody,                                                                                            kAriesHand,                                                                                         {"fehu_m.jpg"},     {"fehu_h.jpg"}},
+    {"To Heal",      "Bent over with arms and tips of the fingers pointing to the ground.",                                 kTaurusHand,                                                                                        {"uruz_m.jpg"},    {"uruz_h.jpg"}},
     kEihwazStance,
-    {"Roots",        "Stretch both your arms to the side and downward.",                                                    "Form the rune Yr with the thumb, index finger and middle finger of your left hand",                {"algiz_m.jpg", 2},    {"algiz_h.jpg", 1}},
-    {"To Ascend",    "Stand upright with your hands to your side and the right leg a little apart.",                        "Point the fingers of the right hand upward with the thumb at right angles to the fingers.",        {"jera_m.jpg", 14},    {"jera_h.jpg", 13}},
-    {"To Descend",   "Stand upright with the left leg and left arm at an angle.",                                           kVirgoHand,                                                                                         {"berkano_m.jpg", 4},  {"berkano_h.jpg", 3}},
-    {"To Sacrifice", "Keep your arms on the sides away from the body with the palms facing down.",                          "Point the thumb, index finger and middle finger of the right hand in the form of Tyr.",            {"tiwaz_m.jpg", 20},   {"tiwaz_h.jpg", 19}},
+    {"Roots",        "Stretch both your arms to the side and downward.",                                                    "Form the rune Yr with the thumb, index finger and middle finger of your left hand",                {"algiz_m.jpg"},    {"algiz_h.jpg"}},
+    {"To Ascend",    "Stand upright with your hands to your side and the right leg a little apart.",                        "Point the fingers of the right hand upward with the thumb at right angles to the fingers.",        {"jera_m.jpg"},    {"jera_h.jpg"}},
+    {"To Descend",   "Stand upright with the left leg and left arm at an angle.",                                           kVirgoHand,                                                                                         {"berkano_m.jpg"},  {"berkano_h.jpg"}},
+    {"To Sacrifice", "Keep your arms on the sides away from the body with the palms facing down.",                          "Point the thumb, index finger and middle finger of the right hand in the form of Tyr.",            {"tiwaz_m.jpg"},   {"tiwaz_h.jpg"}},
     kEihwazStance,
-    {"Ceremonial",   "Stand upright, keep your left hand at an angle with your left leg lifted a little above the ground.", kSagittariusHand,                                                                                   {"raido_m.jpg", 18},   {"raido_h.jpg", 17}},
-    {"Karma",        "Keep the right arm slanted at angle upward and keep the left arm slanted downwards.",                 "Keep both hand above your head and make the shape of the rune Nod with your fingers.",             {"nauthiz_m.jpg", 16}, {"nauthiz_h.jpg", 15}},
-    {"Universe",     "Stand upright with your arms crossed in front of your chest",                                         "Both hands form the letter H with the palms parallel and the thumbs touching.",                    {"hagalaz_m.jpg", 12}, {"hagalaz_h.jpg", 11}},
-    {"Self",         "Shape your body to form the shape of this rune.",                                                     "Hold your arms above your head with the fingers crossing each other.",                             {"gebo_m.jpg", 10},    {"gebo_h.jpg", 9}},
+    {"Ceremonial",   "Stand upright, keep your left hand at an angle with your left leg lifted a little above the ground.", kSagittariusHand,                                                                                   {"raido_m.jpg"},   {"raido_h.jpg"}},
+    {"Karma",        "Keep the right arm slanted at angle upward and keep the left arm slanted downwards.",                 "Keep both hand above your head and make the shape of the rune Nod with your fingers.",             {"nauthiz_m.jpg"}, {"nauthiz_h.jpg"}},
+    {"Universe",     "Stand upright with your arms crossed in front of your chest",                                         "Both hands form the letter H with the palms parallel and the thumbs touching.",                    {"hagalaz_m.jpg"}, {"hagalaz_h.jpg"}},
+    {"Self",         "Shape your body to form the shape of this rune.",                                                     "Hold your arms above your head with the fingers crossing each other.",                             {"gebo_m.jpg"},    {"gebo_h.jpg"}},
 }};
 // clang-format on
 

@@ -16,8 +16,7 @@ struct RuneProfile {
     std::string_view About;
     std::string_view Color;
     std::string_view God;
-    PictureRef
-        PictureKey;  // entry in the stone list (sign rune) or planet-stone list (planet rune)
+    PictureRef PictureKey;  // in the stone list (sign rune) or planet-stone list (planet rune)
 };
 
 struct PlanetRune {
@@ -29,7 +28,7 @@ struct StanceProfile {
     std::string_view YogaKeywords;
     std::string_view BodyPosition;
     std::string_view HandPosition;
-    PictureRef BodyPictureKey;  // entries in the posture image list
+    PictureRef BodyPictureKey;  // in the posture image list
     PictureRef HandPictureKey;
 };
 

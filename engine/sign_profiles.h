@@ -19,7 +19,7 @@ struct SignProfile {
     std::string_view FamousPerson;
     std::string_view PositiveTraits;
     std::string_view NegativeTraits;
-    PictureRef PictureKey;  // entry in the sun-sign image list
+    PictureRef PictureKey;  // in the sun-sign image list
 };
 
 const SignProfile& GetSignProfile(SunSign sign);

@@ -41,7 +41,7 @@ class DisplayFields {
     void picture(const char* pictureBox, const ImageList& list, const PictureRef& ref,
                  std::string_view name = {}) const {
         // A picture that cannot be read leaves the box's own.
-        const QPixmap picture = list.picture(ref.Entry);
+        const QPixmap picture = list.picture(list.entryOf(ref.Key));
         QWidget* box = controls_.widget(QString::fromLatin1(pictureBox));
         if (!picture.isNull()) {
             SetPicture(box, picture);

@@ -28,7 +28,6 @@ TEST(ProduceReading, TwentiethOfJanuaryIsAquarius) {
     EXPECT_EQ(reading.Stance->YogaKeywords, "Universe");
     EXPECT_EQ(reading.Profile->BirthStone, "Amethyst");
     EXPECT_EQ(reading.Profile->PictureKey.Key, "aquarius.jpg");
-    EXPECT_EQ(reading.Profile->PictureKey.Entry, 11);
 }
 
 TEST(ProduceReading, RefusalCarriesTheFailureAndKeepsTheSign) {
@@ -80,8 +79,8 @@ TEST(BuildReading, GeminiAndScorpioShareExactlyTheStance) {
     EXPECT_EQ(gemini.Stance->YogaKeywords, scorpio.Stance->YogaKeywords);
     EXPECT_EQ(gemini.Stance->BodyPosition, scorpio.Stance->BodyPosition);
     EXPECT_EQ(gemini.Stance->HandPosition, scorpio.Stance->HandPosition);
-    EXPECT_EQ(gemini.Stance->BodyPictureKey.Entry, scorpio.Stance->BodyPictureKey.Entry);
-    EXPECT_EQ(gemini.Stance->HandPictureKey.Entry, scorpio.Stance->HandPictureKey.Entry);
+    EXPECT_EQ(gemini.Stance->BodyPictureKey.Key, scorpio.Stance->BodyPictureKey.Key);
+    EXPECT_EQ(gemini.Stance->HandPictureKey.Key, scorpio.Stance->HandPictureKey.Key);
     EXPECT_NE(gemini.Rune->Name, scorpio.Rune->Name);
     EXPECT_NE(gemini.PlanetRune->Name, scorpio.PlanetRune->Name);
     EXPECT_NE(gemini.FavorablePlanet, scorpio.FavorablePlanet);

@@ -58,10 +58,10 @@ TEST(RuneCatalogue, EverySignHasEveryFieldFilled) {
         for (const auto& [field, text] : TextsOf(sign)) {
             EXPECT_FALSE(text.empty()) << field;
         }
-        EXPECT_GT(GetSignRune(sign).PictureKey.Entry, 0);
-        EXPECT_GT(GetPlanetRune(sign).Rune.PictureKey.Entry, 0);
-        EXPECT_GT(GetStance(sign).BodyPictureKey.Entry, 0);
-        EXPECT_GT(GetStance(sign).HandPictureKey.Entry, 0);
+        EXPECT_FALSE(GetSignRune(sign).PictureKey.Key.empty());
+        EXPECT_FALSE(GetPlanetRune(sign).Rune.PictureKey.Key.empty());
+        EXPECT_FALSE(GetStance(sign).BodyPictureKey.Key.empty());
+        EXPECT_FALSE(GetStance(sign).HandPictureKey.Key.empty());
     }
 }
 
@@ -84,35 +84,34 @@ TEST(RuneCatalogue, TextsAreSingleLinesWithoutStrayBlanksOrStraightQuotes) {
 struct SignRuneRow {
     SunSign Sign;
     std::string_view Name, Keywords, AlternativeName, Color, God, PictureKey;
-    int PictureEntry;
 };
 
 constexpr SignRuneRow kSignRuneRows[] = {
     {SunSign::Aries, "Fehu", "Wealth, Mobility, Fulfillment, Intuition", "Faihu, Foeh, Fe",
-     "Light Red", "Aesir", "fehu.jpg", 5},
+     "Light Red", "Aesir", "fehu.jpg"},
     {SunSign::Taurus, "Uruz", "Beginnings, Spirituality, Opportunity, Harmony", "Uraz, Uros, Ur",
-     "Dark Green", "Vanir", "uruz.jpg", 11},
+     "Dark Green", "Vanir", "uruz.jpg"},
     {SunSign::Gemini, "Ehwaz", "Duality, Movement, Partnership, Interaction, Harmony",
-     "Eys, Ehol, Ior, Eoh, Eykur, Eh, Eol", "White", "Freya,Freyr,Aclis", "ehwaz.jpg", 3},
+     "Eys, Ehol, Ior, Eoh, Eykur, Eh, Eol", "White", "Freya,Freyr,Aclis", "ehwaz.jpg"},
     {SunSign::Cancer, "Algiz", "Spirit, Protection, Sanctuary, Refuge, Power, Divinity",
-     "Algis, Elhaz, Eolh, Elgr", "Gold", "Valkyrjur", "algiz.jpg", 1},
+     "Algis, Elhaz, Eolh, Elgr", "Gold", "Valkyrjur", "algiz.jpg"},
     {SunSign::Leo, "Wunjo", "Joy, Pleasure, Hope, Fellowship", "Uuinne, Vend, Wynn, Vin", "Yellow",
-     "Freyr,Elves", "wunjo.jpg", 12},
+     "Freyr,Elves", "wunjo.jpg"},
     {SunSign::Virgo, "Berkano",
      "Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry",
-     "Berkana, Bercna, Bjarkan, Beroc", "Dark Green", "Frigg,Nerthus,Hel", "berkano.jpg", 2},
+     "Berkana, Bercna, Bjarkan, Beroc", "Dark Green", "Frigg,Nerthus,Hel", "berkano.jpg"},
     {SunSign::Libra, "Tiwaz", "Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty",
-     "Tys, Tyr, Tir, Tiw, Ty", "Bright Red", "Tyr,Mani", "tiwaz.jpg", 10},
+     "Tys, Tyr, Tir, Tiw, Ty", "Bright Red", "Tyr,Mani", "tiwaz.jpg"},
     {SunSign::Scorpio, "Eihwaz", "Communication, Death, Regeneration, Knowledge, Dreaming",
-     "Ezck, Yr, Eo", "Dark Blue", "Idhunna,Ullr", "eihwaz.jpg", 4},
+     "Ezck, Yr, Eo", "Dark Blue", "Idhunna,Ullr", "eihwaz.jpg"},
     {SunSign::Sagittarius, "Raidho", "Rhythm, Movement, Travel, Spiritual", "Raidha, Rad, Raid",
-     "Bright Red", "Forseti", "raidho.jpg", 9},
+     "Bright Red", "Forseti", "raidho.jpg"},
     {SunSign::Capricorn, "Nauthiz", "Need, Help, Resistance, Love", "Noicz, Naud, Naudr, Nied",
-     "Black", "Nornir,Etins", "nauthiz.jpg", 8},
+     "Black", "Nornir,Etins", "nauthiz.jpg"},
     {SunSign::Aquarius, "Hagalaz", "Transformation, Change, Evolution, Protection",
-     "Haal, Hagall, Hagl", "Light Blue", "Ymir", "hagalaz.jpg", 7},
+     "Haal, Hagall, Hagl", "Light Blue", "Ymir", "hagalaz.jpg"},
     {SunSign::Pisces, "Gebo", "Gift, Exchange, Interaction, Balance",
-     "Geuua, Gipt, Giof, Geofu, Gjof", "Deep Blue", "Odin,Freya", "gebo.jpg", 6},
+     "Geuua, Gipt, Giof, Geofu, Gjof", "Deep Blue", "Odin,Freya", "gebo.jpg"},
 };
 
 TEST(SignRune, ShortFieldsAndPictureMatchTheCatalogue) {
@@ -125,7 +124,6 @@ TEST(SignRune, ShortFieldsAndPictureMatchTheCatalogue) {
         EXPECT_EQ(rune.Color, row.Color);
         EXPECT_EQ(rune.God, row.God);
         EXPECT_EQ(rune.PictureKey.Key, row.PictureKey);
-        EXPECT_EQ(rune.PictureKey.Entry, row.PictureEntry);
     }
 }
 
@@ -160,28 +158,26 @@ constexpr PlanetRow kPlanetRows[] = {
 
 struct PlanetRuneFields {
     std::string_view AlternativeName, Keywords, God, PictureKey;
-    int PictureEntry;
 };
 
 const std::map<std::string_view, PlanetRuneFields> kPlanetRuneFields = {
     {"Thurisaz",
-     {"Thuith, Thorn, Thurs", "Protection, Action, Destruction, Willpower", "Thor", "thurisaz.jpg",
-      7}},
+     {"Thuith, Thorn, Thurs", "Protection, Action, Destruction, Willpower", "Thor",
+      "thurisaz.jpg"}},
     {"Ansuz",
      {"Os, Ass, Ansur", "Rebirth, Knowledge, Communication, Justice", "Odin,Freya,Dwarves",
-      "ansuz.jpg", 1}},
+      "ansuz.jpg"}},
     {"Isa",
      {"Icz, Iss, Is", "Constraint, Massive Force, Gradual Integration, Delay", "Rime Thurses",
-      "isa.jpg", 3}},
+      "isa.jpg"}},
     {"Jera",
      {"Gaar, Ar, Ger, Jara", "Cycles, Right Action, Completion, Fertility, Natural Law",
-      "Freyr,Sol", "jera.jpg", 4}},
+      "Freyr,Sol", "jera.jpg"}},
     {"Mannaz",
-     {"Manna, Madr, Mann, Madur", "Godhood, Humanity, Ancestors", "Heimdall,Odin", "mannaz.jpg",
-      5}},
+     {"Manna, Madr, Mann, Madur", "Godhood, Humanity, Ancestors", "Heimdall,Odin", "mannaz.jpg"}},
     {"Perthro",
      {"Pertra, Peordh", "Birth, Wisdom, Kinship, Manifestation, Chance, Luck", "Nornir",
-      "perthro.jpg", 6}},
+      "perthro.jpg"}},
 };
 
 TEST(PlanetRune, PlanetAndRuneOfEverySignMatchTheCatalogue) {
@@ -197,7 +193,6 @@ TEST(PlanetRune, PlanetAndRuneOfEverySignMatchTheCatalogue) {
         EXPECT_EQ(planet.Rune.Keywords, fields->second.Keywords);
         EXPECT_EQ(planet.Rune.God, fields->second.God);
         EXPECT_EQ(planet.Rune.PictureKey.Key, fields->second.PictureKey);
-        EXPECT_EQ(planet.Rune.PictureKey.Entry, fields->second.PictureEntry);
     }
 }
 
@@ -237,7 +232,6 @@ TEST(PlanetRune, BlankStoneIsNeverSelected) {
     for (SunSign sign : kAllSigns) {
         const PictureRef& picture = GetPlanetRune(sign).Rune.PictureKey;
         EXPECT_NE(picture.Key, "blank.jpg") << DisplayName(sign);
-        EXPECT_NE(picture.Entry, 2) << DisplayName(sign);
     }
 }
 
@@ -245,48 +239,46 @@ TEST(PlanetRune, BlankStoneIsNeverSelected) {
 struct StanceRow {
     SunSign Sign;
     std::string_view YogaKeywords, BodyPosition, HandPosition, BodyKey;
-    int BodyEntry;
     std::string_view HandKey;
-    int HandEntry;
 };
 
 constexpr std::string_view kEihwazHand =
     "Let the finger of your left hand point upward and the thumb be at right angles to the palm.";
 
 constexpr StanceRow kStanceRows[] = {
-    {SunSign::Aries, "To Help", "", "", "fehu_m.jpg", 8, "fehu_h.jpg", 7},
+    {SunSign::Aries, "To Help", "", "", "fehu_m.jpg", "fehu_h.jpg"},
     {SunSign::Taurus, "To Heal",
-     "Bent over with arms and tips of the fingers pointing to the ground.", "", "uruz_m.jpg", 22,
-     "uruz_h.jpg", 21},
-    {SunSign::Gemini, "Cosmic Union", "", kEihwazHand, "eihwaz_m.jpg", 6, "eihwaz_h.jpg", 5},
+     "Bent over with arms and tips of the fingers pointing to the ground.", "", "uruz_m.jpg",
+     "uruz_h.jpg"},
+    {SunSign::Gemini, "Cosmic Union", "", kEihwazHand, "eihwaz_m.jpg", "eihwaz_h.jpg"},
     {SunSign::Cancer, "Roots", "Stretch both your arms to the side and downward.",
      "Form the rune Yr with the thumb, index finger and middle finger of your left hand",
-     "algiz_m.jpg", 2, "algiz_h.jpg", 1},
+     "algiz_m.jpg", "algiz_h.jpg"},
     {SunSign::Leo, "To Ascend",
      "Stand upright with your hands to your side and the right leg a little apart.",
      "Point the fingers of the right hand upward with the thumb at right angles to the fingers.",
-     "jera_m.jpg", 14, "jera_h.jpg", 13},
+     "jera_m.jpg", "jera_h.jpg"},
     {SunSign::Virgo, "To Descend", "Stand upright with the left leg and left arm at an angle.", "",
-     "berkano_m.jpg", 4, "berkano_h.jpg", 3},
+     "berkano_m.jpg", "berkano_h.jpg"},
     {SunSign::Libra, "To Sacrifice",
      "Keep your arms on the sides away from the body with the palms facing down.",
      "Point the thumb, index finger and middle finger of the right hand in the form of Tyr.",
-     "tiwaz_m.jpg", 20, "tiwaz_h.jpg", 19},
-    {SunSign::Scorpio, "Cosmic Union", "", kEihwazHand, "eihwaz_m.jpg", 6, "eihwaz_h.jpg", 5},
+     "tiwaz_m.jpg", "tiwaz_h.jpg"},
+    {SunSign::Scorpio, "Cosmic Union", "", kEihwazHand, "eihwaz_m.jpg", "eihwaz_h.jpg"},
     {SunSign::Sagittarius, "Ceremonial",
      "Stand upright, keep your left hand at an angle with your left leg lifted a little above the "
      "ground.",
-     "", "raido_m.jpg", 18, "raido_h.jpg", 17},
+     "", "raido_m.jpg", "raido_h.jpg"},
     {SunSign::Capricorn, "Karma",
      "Keep the right arm slanted at angle upward and keep the left arm slanted downwards.",
      "Keep both hand above your head and make the shape of the rune Nod with your fingers.",
-     "nauthiz_m.jpg", 16, "nauthiz_h.jpg", 15},
+     "nauthiz_m.jpg", "nauthiz_h.jpg"},
     {SunSign::Aquarius, "Universe", "Stand upright with your arms crossed in front of your chest",
      "Both hands form the letter H with the palms parallel and the thumbs touching.",
-     "hagalaz_m.jpg", 12, "hagalaz_h.jpg", 11},
+     "hagalaz_m.jpg", "hagalaz_h.jpg"},
     {SunSign::Pisces, "Self", "Shape your body to form the shape of this rune.",
-     "Hold your arms above your head with the fingers crossing each other.", "gebo_m.jpg", 10,
-     "gebo_h.jpg", 9},
+     "Hold your arms above your head with the fingers crossing each other.", "gebo_m.jpg",
+     "gebo_h.jpg"},
 };
 
 TEST(Stance, KeywordsVerbatimInstructionsAndPicturesMatchTheCatalogue) {
@@ -301,9 +293,7 @@ TEST(Stance, KeywordsVerbatimInstructionsAndPicturesMatchTheCatalogue) {
             EXPECT_EQ(stance.HandPosition, row.HandPosition);
         }
         EXPECT_EQ(stance.BodyPictureKey.Key, row.BodyKey);
-        EXPECT_EQ(stance.BodyPictureKey.Entry, row.BodyEntry);
         EXPECT_EQ(stance.HandPictureKey.Key, row.HandKey);
-        EXPECT_EQ(stance.HandPictureKey.Entry, row.HandEntry);
     }
 }
 
@@ -323,9 +313,7 @@ TEST(Stance, GeminiAndScorpioShareTheEihwazStanceButNotTheirRunes) {
     EXPECT_EQ(gemini.BodyPosition, scorpio.BodyPosition);
     EXPECT_EQ(gemini.HandPosition, scorpio.HandPosition);
     EXPECT_EQ(gemini.BodyPictureKey.Key, scorpio.BodyPictureKey.Key);
-    EXPECT_EQ(gemini.BodyPictureKey.Entry, scorpio.BodyPictureKey.Entry);
     EXPECT_EQ(gemini.HandPictureKey.Key, scorpio.HandPictureKey.Key);
-    EXPECT_EQ(gemini.HandPictureKey.Entry, scorpio.HandPictureKey.Entry);
 
     EXPECT_EQ(GetSignRune(SunSign::Gemini).Name, "Ehwaz");
     EXPECT_EQ(GetSignRune(SunSign::Scorpio).Name, "Eihwaz");
@@ -361,43 +349,6 @@ TEST(Stance, BodyPictureIsAWholeFigureAndHandPictureTheSameRunesHands) {
         ASSERT_TRUE(EndsWith(body, "_m.jpg")) << body;
         ASSERT_TRUE(EndsWith(hand, "_h.jpg")) << hand;
         EXPECT_EQ(body.substr(0, body.size() - 6), hand.substr(0, hand.size() - 6));
-    }
-}
-
-// The image lists hold their pictures in alphabetical order of key, so a key's entry number is
-// its rank among the list's keys; the planet-stone list also holds the unused "blank.jpg".
-void ExpectEntriesFollowKeyOrder(const std::vector<PictureRef>& pictures,
-                                 std::set<std::string_view> listKeys, std::size_t listSize) {
-    for (const PictureRef& picture : pictures) {
-        listKeys.insert(picture.Key);
-    }
-    ASSERT_EQ(listKeys.size(), listSize);
-    const std::vector<std::string_view> ordered(listKeys.begin(), listKeys.end());
-    for (const PictureRef& picture : pictures) {
-        const auto rank = std::find(ordered.begin(), ordered.end(), picture.Key) - ordered.begin();
-        EXPECT_EQ(picture.Entry, rank + 1) << picture.Key;
-    }
-}
-
-TEST(Pictures, EntryNumbersAreAlphabeticalRanksInTheirImageLists) {
-    std::vector<PictureRef> stones, planetStones, postures;
-    for (SunSign sign : kAllSigns) {
-        stones.push_back(GetSignRune(sign).PictureKey);
-        planetStones.push_back(GetPlanetRune(sign).Rune.PictureKey);
-        postures.push_back(GetStance(sign).BodyPictureKey);
-        postures.push_back(GetStance(sign).HandPictureKey);
-    }
-    {
-        SCOPED_TRACE("stone list");
-        ExpectEntriesFollowKeyOrder(stones, {}, 12);
-    }
-    {
-        SCOPED_TRACE("planet-stone list");
-        ExpectEntriesFollowKeyOrder(planetStones, {"blank.jpg"}, 7);
-    }
-    {
-        SCOPED_TRACE("posture list");
-        ExpectEntriesFollowKeyOrder(postures, {}, 22);
     }
 }
 

@@ -77,36 +77,35 @@ struct ShortFieldsCase {
     std::string_view BirthStone;
     std::string_view Quality;
     std::string_view PictureKey;
-    int PictureEntry;
 };
 
 // The catalogue's short fields as they must appear to the user, character for character.
 // clang-format off
 constexpr ShortFieldsCase kShortFields[] = {
     {SunSign::Aries,       "Fire",  "9",       "Red",                "Tuesday",
-     "Leo and Sagittarius",   "Diamond",    "Cardinal", "aries.jpg",       1},
+     "Leo and Sagittarius",   "Diamond",    "Cardinal", "aries.jpg"},
     {SunSign::Taurus,      "Earth", "6",       "Green",              "Friday",
-     "Capricorn and Virgo",   "Emerald",    "Fixed",    "taurus.jpg",      2},
+     "Capricorn and Virgo",   "Emerald",    "Fixed",    "taurus.jpg"},
     {SunSign::Gemini,      "Air",   "5",       "Yellow",             "Wednesday",
-     "Aquarius and Libra",    "Agate",      "Mutable",  "gemini.jpg",      3},
+     "Aquarius and Libra",    "Agate",      "Mutable",  "gemini.jpg"},
     {SunSign::Cancer,      "Water", "2",       "Silver",             "Monday",
-     "Pisces and Scorpio",    "Pearl",      "Cardinal", "cancer.jpg",      4},
+     "Pisces and Scorpio",    "Pearl",      "Cardinal", "cancer.jpg"},
     {SunSign::Leo,         "Fire",  "8 and 9", "Gold",               "Sunday",
-     "Aries and Sagittarius", "Ruby",       "Fixed",    "leo.jpg",         5},
+     "Aries and Sagittarius", "Ruby",       "Fixed",    "leo.jpg"},
     {SunSign::Virgo,       "Earth", "3 and 5", "Blue",               "Wednesday",
-     "Capricorn and Taurus",  "Sapphire",   "Mutable",  "virgo.jpg",       6},
+     "Capricorn and Taurus",  "Sapphire",   "Mutable",  "virgo.jpg"},
     {SunSign::Libra,       "Air",   "6 and 9", "Blue",               "Friday",
-     "Aquarius and Gemini",   "Opal",       "Cardinal", "libra.jpg",       7},
+     "Aquarius and Gemini",   "Opal",       "Cardinal", "libra.jpg"},
     {SunSign::Scorpio,     "Water", "2 and 4", "Burgundy and Black", "Tuesday",
-     "Cancer and Pisces",     "Topaz",      "Fixed",    "scorpio.jpg",     8},
+     "Cancer and Pisces",     "Topaz",      "Fixed",    "scorpio.jpg"},
     {SunSign::Sagittarius, "Fire",  "5 and 7", "Purple",             "Thursday",
-     "Aries and Leo",         "Turquoise",  "Mutable",  "sagittarius.jpg", 9},
+     "Aries and Leo",         "Turquoise",  "Mutable",  "sagittarius.jpg"},
     {SunSign::Capricorn,   "Earth", "8 and 2", "Brown",              "Saturday",
-     "Taurus and Virgo",      "Garnet",     "Cardinal", "capricorn.jpg",   10},
+     "Taurus and Virgo",      "Garnet",     "Cardinal", "capricorn.jpg"},
     {SunSign::Aquarius,    "Air",   "1 and 7", "Blue, Violet",       "Wednesday",
-     "Taurus and Virgo",      "Amethyst",   "Fixed",    "aquarius.jpg",    11},
+     "Taurus and Virgo",      "Amethyst",   "Fixed",    "aquarius.jpg"},
     {SunSign::Pisces,      "Water", "2 and 6", "Sea green",          "Friday",
-     "Taurus and Virgo",      "Aquamarine", "Mutable",  "pisces.jpg",      12},
+     "Taurus and Virgo",      "Aquamarine", "Mutable",  "pisces.jpg"},
 };
 // clang-format on
 
@@ -127,7 +126,6 @@ TEST_P(SignProfileShortFields, MatchTheCatalogueVerbatim) {
     EXPECT_EQ(profile.BirthStone, expected.BirthStone);
     EXPECT_EQ(profile.Quality, expected.Quality);
     EXPECT_EQ(profile.PictureKey.Key, expected.PictureKey);
-    EXPECT_EQ(profile.PictureKey.Entry, expected.PictureEntry);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, SignProfileShortFields, ::testing::ValuesIn(kShortFields),
@@ -135,14 +133,13 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, SignProfileShortFields, ::testing::ValuesIn(
                              return std::string(DisplayName(info.param.Sign));
                          });
 
-TEST(SignProfiles, PictureOfSignNIsEntryNKeyedByTheLowerCaseSignName) {
+TEST(SignProfiles, PictureOfASignIsKeyedByTheLowerCaseSignName) {
     for (SunSign sign : kAllSigns) {
         SCOPED_TRACE(DisplayName(sign));
         std::string key(DisplayName(sign));
         std::transform(key.begin(), key.end(), key.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         key += ".jpg";
-        EXPECT_EQ(GetSignProfile(sign).PictureKey.Entry, SignOrder(sign) + 1);
         EXPECT_EQ(GetSignProfile(sign).PictureKey.Key, key);
     }
 }

@@ -57,10 +57,7 @@ class Object {
         return field(name, Quoted(value));
     }
     Object& picture(std::string_view name, const PictureRef& ref) {
-        return field(name, Object(indent_ + "  ")
-                               .text("Key", ref.Key)
-                               .field("Entry", std::to_string(ref.Entry))
-                               .str());
+        return field(name, Object(indent_ + "  ").text("Key", ref.Key).str());
     }
     std::string str() const { return text_ + "\n" + indent_ + "}"; }
 

@@ -162,11 +162,13 @@ void ReadingRequestTest::picturesAreTheCatalogueEntries() {
         const QMap<QString, QVariant> fields = ReadingFor(run, month, day);
         const Reading reading = BuildReading(sign);
         const std::tuple<const char*, const ImageList*, int> pictures[] = {
-            {"picSunSign", &IMGSunsignList, reading.Profile->PictureKey.Entry},
-            {"picStone", &IMGStone, reading.Rune->PictureKey.Entry},
-            {"picStonewithplanet", &IMGAssociateStone, reading.PlanetRune->PictureKey.Entry},
-            {"picM", &IMGYoga, reading.Stance->BodyPictureKey.Entry},
-            {"picH", &IMGYoga, reading.Stance->HandPictureKey.Entry},
+            {"picSunSign", &IMGSunsignList,
+             IMGSunsignList.entryOf(reading.Profile->PictureKey.Key)},
+            {"picStone", &IMGStone, IMGStone.entryOf(reading.Rune->PictureKey.Key)},
+            {"picStonewithplanet", &IMGAssociateStone,
+             IMGAssociateStone.entryOf(reading.PlanetRune->PictureKey.Key)},
+            {"picM", &IMGYoga, IMGYoga.entryOf(reading.Stance->BodyPictureKey.Key)},
+            {"picH", &IMGYoga, IMGYoga.entryOf(reading.Stance->HandPictureKey.Key)},
         };
         for (const auto& [box, list, entry] : pictures) {
             const QImage picture = list->picture(entry).toImage();
