@@ -160,3 +160,23 @@ enter_ada_lovelace_20_january() {
         xdotool key Down
     done
 }
+
+# A session bus of our own, then the accessibility bus on it (AT-SPI bus launcher $1), before
+# the program starts; Qt then always talks to it.
+start_accessibility_bus() {
+    local launcher=$1
+    unset AT_SPI_BUS_ADDRESS
+    timeout 10 dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+        3>"$work/bus-address" 4>"$work/bus-pid" || fail "dbus-daemon did not start"
+    pids+=("$(tr -d '[:space:]' <"$work/bus-pid")")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+    "$launcher" --launch-immediately --a11y=1 >"$work/at-spi-launcher.txt" 2>&1 &
+    pids+=($!)
+    wait_for 100 accessibility_bus_up || fail "the accessibility bus did not start"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+accessibility_bus_up() {
+    timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1
+}

@@ -40,20 +40,7 @@ wait_for 100 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || {
     fail "weston did not start"
 }
 
-# A session bus of our own, then the accessibility bus on it, before the program starts.
-timeout 10 dbus-daemon --session --fork --print-address=3 --print-pid=4 \
-    3>"$work/bus-address" 4>"$work/bus-pid" || fail "dbus-daemon did not start"
-pids+=("$(tr -d '[:space:]' <"$work/bus-pid")")
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
-"$launcher" --launch-immediately --a11y=1 >"$work/launcher.txt" 2>&1 &
-pids+=($!)
-a11y_bus_up() {
-    timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
-wait_for 100 a11y_bus_up || fail "the accessibility bus did not start"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus "$launcher"
 
 # One pyatspi session per process: each step is a process of its own, with bounded waits.
 drive() { timeout 60 "$python" "$here/real_window_wayland.py" "$@"; }
