@@ -15,8 +15,8 @@ namespace tolvenar {
 // per application name; tests point it at a temporary folder.
 QString& settingsFolderOverride();
 
-// The application name the program runs under, whatever its file is called: the store keeps the
-// name and place earlier releases gave it ("Tolvenar"), so a renamed command finds it.
+// The application name the program runs under, whatever its file is called ("Tolvenar"): it
+// names the store, so the settings stay where they are when the command is renamed.
 QString ProgramName();
 
 // The application name of this process: ProgramName() once the program has set it, otherwise
