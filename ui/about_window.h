@@ -1,7 +1,7 @@
 // The About window: the program's name and description, two links and an OK button.
 #pragma once
 
-#include "ui/kit/control_table.h"
+#include "ui_about_window.h"
 
 #include <QDialog>
 
@@ -12,10 +12,11 @@ class AboutWindow : public QDialog {
   public:
     explicit AboutWindow(QWidget* owner = nullptr);
 
-    const BuiltControls& controls() const { return controls_; }
+    // The window's controls, as ui/about_window.ui describes them.
+    const Ui::AboutWindow& ui() const { return ui_; }
 
   private:
-    BuiltControls controls_;
+    Ui::AboutWindow ui_;
 };
 
 // Shows a freshly built About window, modal over `owner`; returns when it is closed.

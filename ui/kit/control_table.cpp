@@ -1,20 +1,18 @@
 #include "ui/kit/control_table.h"
 
+#include "ui/kit/captioned_frame.h"
 #include "ui/kit/captions.h"
+#include "ui/kit/form_setup.h"
 #include "ui/kit/hand_cursor.h"
+#include "ui/kit/push_button.h"
 #include "ui/kit/twips.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QStyleOptionGroupBox>
-#include <QStylePainter>
 
 #include <algorithm>
 #include <limits>
@@ -23,8 +21,6 @@
 namespace tolvenar {
 
 namespace {
-
-constexpr const char* kAutoSizeProperty = "tolvenarAutoSize";
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, QRgb colour) {
     if (colour == kInherit) {
@@ -40,42 +36,12 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, QRgb colour) {
 constexpr QRgb kEtchedShadow = qRgb(0x80, 0x80, 0x80);
 constexpr QRgb kEtchedHighlight = qRgb(0xFF, 0xFF, 0xFF);
 
-// A frame with a caption: the style draws the caption, the frame draws its own border, a single
-// line in the caption's colour (flat) or etched. Styles draw a flat group box with no border at
-// all, and an etched one in shades of the background that vanish on dark windows.
-class CaptionedFrame : public QGroupBox {
-  public:
-    CaptionedFrame(const QString& caption, bool flat, QWidget* parent)
-        : QGroupBox(caption, parent) {
-        setFlat(flat);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        QRect border =
-            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
-        option.subControls &= ~QStyle::SC_GroupBoxFrame;
-        painter.drawComplexControl(QStyle::CC_GroupBox, option);
-        border.adjust(0, 0, -1, -1);
-        if (isFlat()) {
-            painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawRect(border);
-            return;
-        }
-        painter.setPen(QColor::fromRgb(kEtchedHighlight));
-        painter.drawRect(border.adjusted(1, 1, 0, 0));
-        painter.setPen(QColor::fromRgb(kEtchedShadow));
-        painter.drawRect(border.adjusted(0, 0, -1, -1));
-    }
-};
-
 QWidget* MakeFrame(const ControlSpec& spec, QWidget* parent) {
     const QString caption = QString::fromUtf8(spec.text);
     if (!caption.isEmpty()) {
-        auto* group = new CaptionedFrame(caption, spec.kind == ControlKind::FlatFrame, parent);
+        auto* group = new CaptionedFrame(parent);
+        group->setTitle(caption);
+        group->setFlat(spec.kind == ControlKind::FlatFrame);
         SetColour(group, QPalette::WindowText, spec.foreground);
         return group;
     }
@@ -124,24 +90,6 @@ QWidget* MakeComboBox(const ControlSpec& spec, QWidget* parent) {
     }
     return combo;
 }
-
-// A push button that Return and Enter press when it has the focus, as Space does. Qt's own
-// button ignores them unless it is a dialog's (auto-)default, which would also let Enter in a
-// text box press the first button of a dialog.
-class PushButton : public QPushButton {
-  public:
-    using QPushButton::QPushButton;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            click();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
 
 QWidget* MakeButton(const ControlSpec& spec, QWidget* parent) {
     auto* button = new PushButton(QString::fromUtf8(spec.text), parent);

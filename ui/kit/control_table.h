@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/kit/fonts.h"
+#include "ui/kit/hand_cursor.h"
 
 #include <QHash>
 #include <QRgb>
@@ -44,8 +45,6 @@ enum ControlFlag : unsigned {
     kVerticalScrollBar = 1u << 6,
     kHidden = 1u << 7,
 };
-
-enum class LinkCursor { None, HandMonochrome, HandColour };
 
 struct ControlSpec {
     const char* name;  // objectName

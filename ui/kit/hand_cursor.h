@@ -1,12 +1,12 @@
 // The hand-shaped mouse pointer shown over link controls.
 #pragma once
 
-#include "ui/kit/control_table.h"
-
 #include <QCursor>
 #include <functional>
 
 namespace tolvenar {
+
+enum class LinkCursor { None, HandMonochrome, HandColour };
 
 // The cursor for a link kind; the pictures are registered once by the program's assets.
 using HandCursorFactory = std::function<QCursor(LinkCursor)>;

@@ -13,11 +13,7 @@ namespace tolvenar {
 void ApplyWindowSpec(QWidget* window, QWidget* client, const WindowSpec& spec, WindowRole role) {
     window->setObjectName(QString::fromUtf8(spec.name));
     window->setWindowTitle(QString::fromUtf8(spec.title));
-    Qt::WindowFlags flags = (role == WindowRole::Dialog ? Qt::Dialog : Qt::Window) |
-                            Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint;
-    window->setWindowFlags(flags);
+    SetWindowRole(window, role);
     window->setFont(MapFont(spec.font));
 
     QPalette palette = window->palette();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/kit/fonts.h"
+#include "ui/kit/form_setup.h"
 
 #include <QRgb>
 
@@ -18,11 +19,6 @@ struct WindowSpec {
     QRgb background;
     QRgb foreground;
     FontSpec font;
-};
-
-enum class WindowRole {
-    TopLevel,  // its own entry in the task bar
-    Dialog,    // owned by another window, no task bar entry
 };
 
 // Sets title, flags, font and colours on `window` and fixes `client` (the area below any menu

@@ -65,12 +65,11 @@ class AboutWindowTest : public QObject {
         // Owned by the window that opened it: a dialog without a task bar entry of its own.
         QCOMPARE(about.windowType(), Qt::Dialog);
         QCOMPARE(about.parentWidget(), &owner);
-        test::CheckControls(about.controls(), &about, kExpected);
-        QVERIFY(about.controls().get<QPushButton>(QStringLiteral("cmdOK"))->isDefault());
+        test::CheckControls(&about, &about, kExpected);
+        QVERIFY(about.ui().cmdOK->isDefault());
         QVERIFY(about.findChildren<QMenuBar*>().isEmpty());
         for (const char* link : {"lblHomePage", "lblCoBrand"}) {
-            QCOMPARE(about.controls().widget(QString::fromLatin1(link))->cursor().shape(),
-                     Qt::OpenHandCursor);
+            QCOMPARE(test::Control(&about, link)->cursor().shape(), Qt::OpenHandCursor);
         }
         about.show();
         test::CheckLabelsUnclipped(&about);
@@ -87,7 +86,7 @@ class AboutWindowTest : public QObject {
             open();
             const QList<QUrl> expected = opened_;
             opened_.clear();
-            QTest::mouseClick(about.controls().widget(QString::fromLatin1(name)), Qt::LeftButton);
+            QTest::mouseClick(test::Control(&about, name), Qt::LeftButton);
             QCOMPARE(opened_, expected);
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/sun_sign.h"
 #include "ui/about_window.h"
 #include "ui/reading_request.h"
+#include "ui/tests/window_checks.h"
 #include "web/links.h"
 
 #include <QAccessible>
@@ -54,7 +55,7 @@ void CheckEveryPartNamed(QWidget* window) {
     }
 }
 
-void CheckNames(const BuiltControls& controls,
+void CheckNames(const test::NamedControls& controls,
                 std::initializer_list<std::pair<const char*, const char*>> expected) {
     for (const auto& [name, said] : expected) {
         QWidget* widget = controls.widget(QString::fromLatin1(name));
@@ -147,7 +148,7 @@ void AccessibilityTest::everyFocusableControlAndPictureIsNamed() {
 
 void AccessibilityTest::namesFollowCaptionsAndLabels() {
     ProgramRun run;
-    CheckNames(run.main().controls(),
+    CheckNames(test::NamedControls(&run.main()),
                {{"txtFirstName", "First Name"},
                 {"txtMiddleName", "Middle Name"},
                 {"txtLastName", "Last Name"},
@@ -162,7 +163,7 @@ void AccessibilityTest::namesFollowCaptionsAndLabels() {
                  "site. Put your site's name &  link here. See \"Help\" for details.    Click Here "
                  "for more info on co-branding."}});
     DisplayWindow& display = run.windows->displayWindow();
-    CheckNames(display.controls(),
+    CheckNames(test::NamedControls(&display),
                {{"cmdBack", "Back"},
                 {"txtSunSignPositiveTraits", "Positive Traits"},
                 {"txtSunSignNegativeTraits", "Negative Traits"},
@@ -174,7 +175,7 @@ void AccessibilityTest::namesFollowCaptionsAndLabels() {
                 {"picH", "Hand position"},
                 {"Label14", "About Your Rune Stone"}});
     AboutWindow about(&display);
-    CheckNames(about.controls(), {{"Picture1", "Tolvenar"}, {"cmdOK", "OK"}});
+    CheckNames(test::NamedControls(&about), {{"Picture1", "Tolvenar"}, {"cmdOK", "OK"}});
 
     FreshNagScreen nag;
     const std::pair<const char*, const char*> nagNames[] = {
@@ -283,8 +284,7 @@ void AccessibilityTest::enterOnALinkLabelOpensItsPage() {
     AboutWindow about(&run.main());
     QVERIFY(ShowActive(&about));
     // Enter on a focused link opens it and leaves the window, whose default button is OK.
-    QCOMPARE(OpenWithEnter(urls, about.controls().widget(QStringLiteral("lblCoBrand"))),
-             urls.addressOf(OpenFullBrandingPage));
+    QCOMPARE(OpenWithEnter(urls, about.ui().lblCoBrand), urls.addressOf(OpenFullBrandingPage));
     QVERIFY(about.isVisible());
     about.close();
 

@@ -116,8 +116,8 @@ class InputWindowTest : public QObject {
     }
 
     void controlsAsLaidOut() {
-        test::CheckControls(main_->controls(), main_->centralWidget(), kExpected);
-        test::CheckTabOrder(main_->controls(), kTabOrder);
+        test::CheckControls(main_, main_->centralWidget(), kExpected);
+        test::CheckTabOrder(main_, kTabOrder);
     }
 
     void nothingReadableIsClipped() {

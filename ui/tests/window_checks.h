@@ -1,8 +1,6 @@
 // Checks shared by the window tests: one expected row per control, the focus chain, clipping.
 #pragma once
 
-#include "ui/kit/control_table.h"
-
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,17 +38,35 @@ inline QString TextOf(const QWidget* widget) {
     return {};
 }
 
-inline void CheckControls(const BuiltControls& controls, const QWidget* client,
+// The controls of a window by objectName, for tests that name them.
+class NamedControls {
+  public:
+    explicit NamedControls(const QWidget* window) : window_(window) {}
+    QWidget* widget(const QString& name) const { return window_->findChild<QWidget*>(name); }
+    template <class T>
+    T* get(const QString& name) const {
+        return window_->findChild<T*>(name);
+    }
+
+  private:
+    const QWidget* window_;
+};
+
+// The control of `window` with this objectName.
+inline QWidget* Control(const QWidget* window, const char* name) {
+    return window->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+inline void CheckControls(const QWidget* window, const QWidget* client,
                           std::span<const ExpectedControl> expected) {
     for (const ExpectedControl& row : expected) {
         const QString name = QString::fromLatin1(row.name);
-        QWidget* widget = controls.widget(name);
+        QWidget* widget = Control(window, row.name);
         QVERIFY2(widget, row.name);
         QCOMPARE(widget->objectName(), name);
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()),
                  QString::fromLatin1(row.className));
-        const QWidget* parent =
-            row.parent ? controls.widget(QString::fromLatin1(row.parent)) : client;
+        const QWidget* parent = row.parent ? Control(window, row.parent) : client;
         QVERIFY2(widget->parentWidget() == parent, row.name);
         if (row.geometry.size().isEmpty()) {
             QCOMPARE(widget->pos(), row.geometry.topLeft());
@@ -73,9 +89,9 @@ inline QWidget* NextTabStop(QWidget* from) {
     return nullptr;
 }
 
-inline void CheckTabOrder(const BuiltControls& controls, std::span<const char* const> order) {
+inline void CheckTabOrder(const QWidget* window, std::span<const char* const> order) {
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        QWidget* next = NextTabStop(controls.widget(QString::fromLatin1(order[i])));
+        QWidget* next = NextTabStop(Control(window, order[i]));
         QVERIFY2(next, order[i]);
         QCOMPARE(next->objectName(), QString::fromLatin1(order[i + 1]));
     }

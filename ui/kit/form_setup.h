@@ -1,0 +1,33 @@
+// What a window's .ui file cannot say, applied after setupUi to every window alike: the window
+// kind, the installed face for each font, self-sizing labels, the hand pointer over links, menu
+// bars in the system colours and a fixed window size.
+#pragma once
+
+class QWidget;
+
+namespace tolvenar {
+
+// Dynamic properties the .ui files set on controls.
+// A label or picture box that sizes itself to its caption or picture (bool).
+inline constexpr char kAutoSizeProperty[] = "autoSize";
+// The hand pointer over a link label: "mono" or "colour".
+inline constexpr char kLinkCursorProperty[] = "linkCursor";
+// The exact point size of a font whose .ui size is rounded to whole points (double).
+inline constexpr char kPointSizeProperty[] = "pointSizeF";
+
+enum class WindowRole {
+    TopLevel,  // its own entry in the task bar
+    Dialog,    // owned by another window, no task bar entry
+};
+
+// Title bar with a close button only: no minimise or maximise button. A request to stay on
+// top is kept.
+void SetWindowRole(QWidget* window, WindowRole role);
+
+// Finishes a window that setupUi has built: its role, every font named "Verdana" or
+// "MS Sans Serif" mapped to the installed face at its exact size, self-sizing labels fitted to
+// their captions, link labels given the hand pointer, menu bars in the system colours, and a
+// window laid out around a fixed-size client area held at that size.
+void FinishSetup(QWidget* window, WindowRole role);
+
+}  // namespace tolvenar
