@@ -4,6 +4,7 @@
 #include "ui/end_program.h"
 #include "ui/kit/click_handler.h"
 #include "ui/kit/control_table.h"
+#include "ui/kit/form_setup.h"
 #include "ui/kit/message_boxes.h"
 #include "ui/kit/window_chrome.h"
 #include "ui/random_number.h"
@@ -38,67 +39,8 @@ constexpr std::array<std::string_view, kSupportMessageCount> kSupportMessages = 
     "help us maintain this program and develop more programs for you.",
 };
 
-constexpr char kAppeal[] =
-    "Our programs live on your visits. Please visit %1 regularly and take part in its "
-    "discussion board. Every visit helps us keep this program going.";
-
-constexpr char kInvitation[] = "Visit %1 now!";
-
-constexpr char kPromotion[] =
-    "Orlenta Softwares makes astrology, psychic, tarot, numerology and occult programs. Each "
-    "one is simple to use, full of information and gives you its answers in a moment.\n\n"
-    "Download them all from %1, enjoy them yourself and share them with your friends and "
-    "family. New programs are added regularly, so come back often!";
-
 // The message box starts with its placeholder and a line break (CR LF).
-constexpr char kMessageInitial[] = "Your Message\r\n";
-
-constexpr FontSpec kWindowFont{FontFace::MsSansSerif, 8.25, false, false};
-constexpr FontSpec kFrameFont{FontFace::Verdana, 9.75, true, false};
-constexpr QRgb kFrameBackground = Rgb(0x000080);
-constexpr QRgb kWhite = Rgb(0xFFFFFF);
-
-constexpr WindowSpec kWindow{"frmNagScreen2", "Tolvenar v1.0", 11115,      4725,
-                             Rgb(0xFFFFFF),   Rgb(0x000000),   kWindowFont};
-
-// clang-format off
-const ControlSpec kControls[] = {
-    {"Picture1", ControlKind::PictureBox, nullptr, "", 360, 120, 540, 540,
-     std::nullopt, kInherit, kInherit, 0, LinkCursor::None, 2, "Tolvenar"},
-    {"Label1", ControlKind::Label, nullptr, "Tolvenar v1.0", 1080, 240, 3165, 435,
-     FontSpec{FontFace::MsSansSerif, 18}, kInherit, kInherit, kTransparent | kAutoSize},
-    {"Label2", ControlKind::Label, nullptr, kAppeal, 120, 840, 6975, 1095,
-     FontSpec{FontFace::Verdana, 9.75, true}, kInherit, kInherit, kTransparent | kWrap},
-    {"Check1", ControlKind::CheckButton, nullptr, kInvitation, 30, 2040, 7185, 555,
-     FontSpec{FontFace::Verdana, 14.25}, Rgb(0x0000C0), kInherit, 0, LinkCursor::HandColour, 1},
-    {"cmdClose", ControlKind::PushButton, nullptr, "E&xit", 6000, 2760, 1245, 375,
-     std::nullopt, kInherit, kInherit, 0, LinkCursor::None, 0},
-    {"Frame2", ControlKind::EtchedFrame, nullptr, "Refer A Friend", 120, 3240, 7065, 1455,
-     kFrameFont, kWhite, kFrameBackground, 0, LinkCursor::None, 8},
-    {"txtName", ControlKind::LineEdit, "Frame2", "Your Name", 85, 360, 3375, 285,
-     std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 9, "Your Name"},
-    {"txtEmail", ControlKind::LineEdit, "Frame2", "Your Email Address", 3600, 360, 3375, 285,
-     std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 11, "Your Email Address"},
-    {"txtFriendName", ControlKind::LineEdit, "Frame2", "Friend's Name", 85, 720, 3375, 285,
-     std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 13, "Friend's Name"},
-    {"txtFriendEmail", ControlKind::LineEdit, "Frame2", "Friend's Email Address",
-     3600, 720, 3375, 285, std::nullopt, kInherit, kInherit, kFlat, LinkCursor::None, 12,
-     "Friend's Email Address"},
-    {"cmdSubmit", ControlKind::PushButton, "Frame2", "Refer A Friend &Now", 1920, 1080, 3375, 285,
-     FontSpec{FontFace::Verdana, 8.25, true}, kInherit, kInherit, 0, LinkCursor::None, 10},
-    // Below the frame's visible part: never seen, but still reached by Tab.
-    {"txtMessage", ControlKind::MultiLineEdit, "Frame2", kMessageInitial, 4800, 3600, 1815, 495,
-     std::nullopt, kInherit, kInherit, kFlat | kVerticalScrollBar, LinkCursor::None, 14,
-     "Your Message"},
-    {"Frame6", ControlKind::EtchedFrame, nullptr, "Download Orlenta Softwares",
-     7320, 120, 3735, 4575, kFrameFont, kWhite, kFrameBackground, 0, LinkCursor::None, 15},
-    {"Label3", ControlKind::Label, "Frame6", kPromotion, 120, 360, 3495, 3855,
-     FontSpec{FontFace::Verdana, 9}, kWhite, kInherit, kTransparent | kWrap},
-    {"lblGoToHome", ControlKind::Label, "Frame6", "Click Here To Visit Orlenta Softwares",
-     75, 4250, 3585, 210, FontSpec{FontFace::Verdana, 9, true, true}, Rgb(0xFFFF00), kInherit,
-     kTransparent | kAutoSize, LinkCursor::HandColour},
-};
-// clang-format on
+constexpr QLatin1String kLineBreak("\r\n");
 
 QString WithHost(const QString& text) {
     return text.contains(QLatin1String("%1")) ? text.arg(MainSiteHost()) : text;
@@ -130,8 +72,8 @@ bool IsFormFocusMove(const QEvent* event) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-// The installed faces run a little wider than the originals: a self-sizing one-line caption
-// that would cross its container's border is narrowed just enough to stay readable inside.
+// A self-sizing one-line caption that would cross its container's border is narrowed just
+// enough to stay readable inside.
 void NarrowToFit(QLabel* label) {
     constexpr int kBorder = 3;
     const int room = label->parentWidget()->width() - kBorder - label->x();
@@ -153,7 +95,6 @@ QString SupportMessage(int number) {
 
 ReferFriendWindow::ReferFriendWindow(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
-    ApplyWindowSpec(this, this, kWindow, WindowRole::TopLevel);
     load();
 }
 
@@ -172,47 +113,35 @@ void ReferFriendWindow::makeControls() {
 }
 
 void ReferFriendWindow::buildForm() {
-    BuiltControls controls;
-    BuildControls(this, kWindow.font, kControls, controls);
+    ui_.setupUi(this);
+    FinishSetup(this, WindowRole::TopLevel);
     // The texts that name the community site carry "%1" for its host.
-    for (const ControlSpec& spec : kControls) {
-        const QString text = QString::fromUtf8(spec.text);
-        if (!text.contains(QLatin1String("%1"))) {
-            continue;
-        }
-        QWidget* widget = controls.widget(QString::fromUtf8(spec.name));
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            button->setText(WithHost(text));
-        } else {
-            SetCaption(widget, WithHost(text));
-        }
+    ui_.Check1->setText(WithHost(ui_.Check1->text()));
+    SetCaption(ui_.Label3, WithHost(ui_.Label3->text()));
+    SetCaption(ui_.Label2, SupportMessage(supportMessage_));
+    for (QLabel* label : {ui_.Label1, ui_.lblGoToHome}) {
+        NarrowToFit(label);
     }
-    SetCaption(controls.widget(QStringLiteral("Label2")), SupportMessage(supportMessage_));
-    for (const char* name : {"Label1", "lblGoToHome"}) {
-        NarrowToFit(controls.get<QLabel>(QString::fromLatin1(name)));
-    }
-    SetPicture(controls.widget(QStringLiteral("Picture1")), WindowIconPicture());
+    SetPicture(ui_.Picture1, WindowIconPicture());
 
-    boxes_[0] = {controls.widget(QStringLiteral("txtName")), kNamePlaceholder};
-    boxes_[1] = {controls.widget(QStringLiteral("txtEmail")), kEmailPlaceholder};
-    boxes_[2] = {controls.widget(QStringLiteral("txtMessage")), kMessagePlaceholder};
-    boxes_[3] = {controls.widget(QStringLiteral("txtFriendName")), kFriendNamePlaceholder};
-    boxes_[4] = {controls.widget(QStringLiteral("txtFriendEmail")), kFriendEmailPlaceholder};
+    boxes_[0] = {ui_.txtName, kNamePlaceholder};
+    boxes_[1] = {ui_.txtEmail, kEmailPlaceholder};
+    boxes_[2] = {ui_.txtMessage, kMessagePlaceholder};
+    boxes_[3] = {ui_.txtFriendName, kFriendNamePlaceholder};
+    boxes_[4] = {ui_.txtFriendEmail, kFriendEmailPlaceholder};
     for (const PlaceholderBox& entry : boxes_) {
+        // Each box starts with its placeholder; the message box with a line break after it.
+        SetBoxText(entry.box, entry.box == ui_.txtMessage ? entry.placeholder + kLineBreak
+                                                          : entry.placeholder);
         entry.box->installEventFilter(this);
     }
-    txtEmail_ = boxes_[1].box;
-    txtFriendEmail_ = boxes_[4].box;
-    // Tab leaves the message box like any other box instead of typing a tab.
-    controls.get<QPlainTextEdit>(QStringLiteral("txtMessage"))->setTabChangesFocus(true);
 
-    OnClick(controls.widget(QStringLiteral("lblGoToHome")), [] { OpenSoftwareCataloguePage(); });
-    connect(controls.get<QPushButton>(QStringLiteral("cmdSubmit")), &QPushButton::clicked, this,
-            &ReferFriendWindow::submitReferral);
-    connect(controls.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this,
-            [] { EndProgram(); });
-    connect(controls.get<QPushButton>(QStringLiteral("Check1")), &QPushButton::toggled, this,
-            &ReferFriendWindow::visitHomeSite);
+    OnClick(ui_.lblGoToHome, [] { OpenSoftwareCataloguePage(); });
+    connect(ui_.cmdSubmit, &QPushButton::clicked, this, &ReferFriendWindow::submitReferral);
+    connect(ui_.cmdClose, &QPushButton::clicked, this, [] { EndProgram(); });
+    connect(ui_.Check1, &QPushButton::toggled, this, &ReferFriendWindow::visitHomeSite);
+    // Placed now that its size is known; placed again with its frame when first shown.
+    CentreOnScreen(this);
 }
 
 void ReferFriendWindow::load() {
@@ -221,7 +150,6 @@ void ReferFriendWindow::load() {
     supportMessage_ = static_cast<int>(NextRandom() * static_cast<float>(kSupportMessageCount));
     // Kept above the other windows, as the topmost window of the platform.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    CentreOnScreen(this);
 }
 
 void ReferFriendWindow::showEvent(QShowEvent* event) {
@@ -249,7 +177,7 @@ void ReferFriendWindow::visitHomeSite(bool ticked) {
     if (!ticked) {
         return;
     }
-    findChild<QPushButton*>(QStringLiteral("Check1"))->setChecked(false);
+    ui_.Check1->setChecked(false);
     OpenHomeSite();
 }
 
@@ -264,7 +192,7 @@ const ReferFriendWindow::PlaceholderBox* ReferFriendWindow::placeholderBoxOf(
 }
 
 bool ReferFriendWindow::isEmailBox(const QObject* watched) const {
-    return watched == txtEmail_ || watched == txtFriendEmail_;
+    return watched == ui_.txtEmail || watched == ui_.txtFriendEmail;
 }
 
 bool ReferFriendWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,8 @@
 // The refer-a-friend window shown when the user leaves; closing it ends the program.
 #pragma once
 
+#include "ui_refer_friend_window.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -44,9 +46,8 @@ class ReferFriendWindow : public QWidget {
     const PlaceholderBox* placeholderBoxOf(const QObject* watched) const;
     bool isEmailBox(const QObject* watched) const;
 
+    Ui::ReferFriendWindow ui_;
     PlaceholderBox boxes_[5] = {};
-    QWidget* txtEmail_ = nullptr;
-    QWidget* txtFriendEmail_ = nullptr;
     int supportMessage_ = 0;
     bool built_ = false;
     bool centred_ = false;
