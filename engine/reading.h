@@ -24,7 +24,7 @@ struct Reading {
 
 struct AcceptedReading {
     std::string_view SignCaption;    // the current sign's display name, or empty
-    std::optional<Reading> reading;  // present when SignCaption names a sign
+    std::optional<Reading> Content;  // present when SignCaption names a sign
 };
 
 using ReadingResult = std::variant<ValidationFailure, AcceptedReading>;

@@ -110,8 +110,8 @@ void AnswerReadingRequest(ProgramWindows& windows, const ReadingResult& result) 
     const auto& accepted = std::get<AcceptedReading>(result);
     DisplayWindow& display = windows.displayWindow();
     SetCaption(display.controls().widget(QStringLiteral("lblSunSign")), Text(accepted.SignCaption));
-    if (accepted.reading) {
-        ShowReading(display, *accepted.reading);
+    if (accepted.Content) {
+        ShowReading(display, *accepted.Content);
     }
     windows.inputWindow().hide();
     windows.referFriendWindow().hide();

@@ -144,9 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool namesSign = std::find(kSignDisplayNames.begin(), kSignDisplayNames.end(),
                                          caption) != kSignDisplayNames.end();
         Require(caption.empty() || namesSign, "the caption is empty or a display name");
-        Require(accepted.reading.has_value() == namesSign, "a reading exactly when a sign");
-        if (accepted.reading) {
-            CheckReadingOfSign(*accepted.reading, caption);
+        Require(accepted.Content.has_value() == namesSign, "a reading exactly when a sign");
+        if (accepted.Content) {
+            CheckReadingOfSign(*accepted.Content, caption);
         }
     }
     return 0;

@@ -19,8 +19,8 @@ TEST(ProduceReading, TwentiethOfJanuaryIsAquarius) {
     ReadingEngine engine;
     const ReadingResult result = engine.ProduceReading(Request(0, 19));
     const AcceptedReading& accepted = Accepted(result);
-    ASSERT_TRUE(accepted.reading);
-    const Reading& reading = *accepted.reading;
+    ASSERT_TRUE(accepted.Content);
+    const Reading& reading = *accepted.Content;
     EXPECT_EQ(accepted.SignCaption, "Aquarius");
     EXPECT_EQ(reading.Sign, SunSign::Aquarius);
     EXPECT_EQ(reading.Rune->Name, "Hagalaz");
@@ -48,8 +48,8 @@ TEST(ProduceReading, NoSignKeepsThePreviousReading) {
     const ReadingResult result = engine.ProduceReading(Request(12, 5));
     const AcceptedReading& accepted = Accepted(result);
     EXPECT_EQ(accepted.SignCaption, "Leo");
-    ASSERT_TRUE(accepted.reading);
-    EXPECT_EQ(accepted.reading->Sign, SunSign::Leo);
+    ASSERT_TRUE(accepted.Content);
+    EXPECT_EQ(accepted.Content->Sign, SunSign::Leo);
 }
 
 TEST(ProduceReading, NoSignInTheFirstRequestGivesEmptyCaptionAndNoReading) {
@@ -57,15 +57,15 @@ TEST(ProduceReading, NoSignInTheFirstRequestGivesEmptyCaptionAndNoReading) {
     const ReadingResult result = engine.ProduceReading(Request(3, 31));
     const AcceptedReading& accepted = Accepted(result);
     EXPECT_EQ(accepted.SignCaption, "");
-    EXPECT_FALSE(accepted.reading.has_value());
+    EXPECT_FALSE(accepted.Content.has_value());
     EXPECT_EQ(engine.CurrentSign(), std::nullopt);
 }
 
 TEST(ProduceReading, SameDayAndMonthGiveTheSameReadingWhateverYearAndNames) {
     ReadingEngine engine;
-    const Reading first = *Accepted(engine.ProduceReading(Request(4, 25, 1901))).reading;
+    const Reading first = *Accepted(engine.ProduceReading(Request(4, 25, 1901))).Content;
     const BirthDetails other{"Z", "", "Q", 4, 25, 2048};
-    const Reading second = *Accepted(engine.ProduceReading(other)).reading;
+    const Reading second = *Accepted(engine.ProduceReading(other)).Content;
     EXPECT_EQ(first.Sign, second.Sign);
     EXPECT_EQ(first.Profile, second.Profile);
     EXPECT_EQ(first.Rune, second.Rune);

@@ -129,8 +129,8 @@ int PrintReading(int day, int month, int year) {
     const AcceptedReading& accepted = std::get<AcceptedReading>(result);
     Object out("");
     out.text("SignCaption", accepted.SignCaption);
-    if (accepted.reading) {
-        out.field("Reading", ReadingJson(*accepted.reading, "  "));
+    if (accepted.Content) {
+        out.field("Reading", ReadingJson(*accepted.Content, "  "));
     }
     std::printf("%s\n", out.str().c_str());
     return 0;
