@@ -25,7 +25,7 @@ ReadingResult ReadingEngine::ProduceReading(const BirthDetails& details) {
 
     AcceptedReading accepted{SignCaptionOf(currentSign_), std::nullopt};
     if (currentSign_) {
-        accepted.reading = BuildReading(*currentSign_);
+        accepted.Content = BuildReading(*currentSign_);
     }
     return accepted;
 }
