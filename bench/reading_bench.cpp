@@ -17,12 +17,12 @@
 namespace {
 
 void FillEntries(const tolvenar::InputWindow& input) {
-    const tolvenar::BuiltControls& controls = input.controls();
-    controls.get<QLineEdit>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("ANNA"));
-    controls.get<QLineEdit>(QStringLiteral("txtLastName"))->setText(QStringLiteral("BERG"));
-    controls.get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(0);
-    controls.get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(19);
-    controls.get<QComboBox>(QStringLiteral("cboYear"))->setCurrentIndex(80);
+    const Ui::InputWindow& controls = input.ui();
+    controls.txtFirstName->setText(QStringLiteral("ANNA"));
+    controls.txtLastName->setText(QStringLiteral("BERG"));
+    controls.cboMonth->setCurrentIndex(0);
+    controls.cboDate->setCurrentIndex(19);
+    controls.cboYear->setCurrentIndex(80);
 }
 
 }  // namespace
@@ -36,9 +36,7 @@ int main(int argc, char* argv[]) {
     tolvenar::bench::ClickLoopSteps steps{
         [&](const QWidget* window) { return window == windows.loadedInputWindow(); },
         [&](const QWidget* window) { return window == windows.loadedDisplayWindow(); },
-        [&] {
-            windows.inputWindow().controls().get<QPushButton>(QStringLiteral("cmdNext"))->click();
-        },
+        [&] { windows.inputWindow().ui().cmdNext->click(); },
         [&] {
             windows.loadedDisplayWindow()
                 ->controls()

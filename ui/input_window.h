@@ -2,12 +2,9 @@
 #pragma once
 
 #include "engine/birth_details.h"
-#include "ui/kit/control_table.h"
+#include "ui_input_window.h"
 
-#include <QHash>
 #include <QMainWindow>
-
-class QAction;
 
 namespace tolvenar {
 
@@ -25,9 +22,8 @@ class InputWindow : public QMainWindow {
     // Gives the keyboard focus to the control a refused request names; None leaves it.
     void focusControl(InputFocus target);
 
-    // The window's controls by objectName, and its menu items and bar commands by name.
-    const BuiltControls& controls() const { return controls_; }
-    QAction* menuAction(const QString& name) const { return menu_.value(name); }
+    // The window's controls, menu items and bar commands, as ui/input_window.ui describes them.
+    const Ui::InputWindow& ui() const { return ui_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,8 +35,7 @@ class InputWindow : public QMainWindow {
     bool filterTypedName(QObject* box, const QString& typed);
 
     ProgramWindows& windows_;
-    BuiltControls controls_;
-    QHash<QString, QAction*> menu_;
+    Ui::InputWindow ui_;
 };
 
 }  // namespace tolvenar

@@ -33,23 +33,19 @@ std::int16_t OfferNumberFor(float r) {
 
 void DrawOfferLabel(InputWindow& window) {
     lastOfferNumber = OfferNumberFor(NextRandom());
-    const char* front = nullptr;
     switch (lastOfferNumber) {
         case 1:
         case 3:
         case 5:
-            front = "lblCobrand";
+            window.ui().lblCobrand->raise();
             break;
         case 2:
         case 4:
         case 6:
-            front = "lblFullBrand";
+            window.ui().lblFullBrand->raise();
             break;
         default:
-            return;
-    }
-    if (QWidget* label = window.controls().widget(QString::fromLatin1(front))) {
-        label->raise();
+            break;
     }
 }
 

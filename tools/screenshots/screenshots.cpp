@@ -58,10 +58,10 @@ int main(int argc, char* argv[]) {
     InputWindow& main = windows.inputWindow();
     ok &= Save(&main, folder, "frmMain");
 
-    main.controls().get<QLineEdit>("txtFirstName")->setText("ANNA");
-    main.controls().get<QLineEdit>("txtLastName")->setText("BERG");
-    main.controls().get<QComboBox>("cboDate")->setCurrentIndex(19);
-    main.controls().get<QComboBox>("cboYear")->setCurrentIndex(90);
+    main.ui().txtFirstName->setText("ANNA");
+    main.ui().txtLastName->setText("BERG");
+    main.ui().cboDate->setCurrentIndex(19);
+    main.ui().cboYear->setCurrentIndex(90);
     RequestReading(windows);
     DisplayWindow* display = windows.loadedDisplayWindow();
     if (!display) {

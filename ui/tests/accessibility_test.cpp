@@ -195,7 +195,7 @@ void AccessibilityTest::namesFollowCaptionsAndLabels() {
         QCOMPARE(AccessibleName(widget), QString::fromUtf8(said));
     }
     // A name box keeps its name whatever the user types into it.
-    auto* first = run.main().controls().get<QLineEdit>(QStringLiteral("txtFirstName"));
+    auto* first = run.main().ui().txtFirstName;
     first->setText(QStringLiteral("ADA"));
     QCOMPARE(AccessibleName(first), QStringLiteral("First Name"));
 }
@@ -228,7 +228,7 @@ void AccessibilityTest::readingPicturesAreNamedAfterWhatTheyShow() {
     run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), month, day - 1, 1990);
     RequestReading(*run.windows);
     QVERIFY(run.display());
-    const BuiltControls& controls = run.display()->controls();
+    const test::NamedControls controls(run.display());
     const QString expected[][2] = {
         {QStringLiteral("picSunSign"), sign},
         {QStringLiteral("picStone"), rune},
@@ -245,7 +245,7 @@ void AccessibilityTest::readingPicturesAreNamedAfterWhatTheyShow() {
 void AccessibilityTest::linkLabelsAreKeyboardStopsAfterTheLayoutOrder() {
     ProgramRun run;
     QVERIFY(ShowActive(&run.main()));
-    const BuiltControls& main = run.main().controls();
+    const test::NamedControls main(&run.main());
     // The offer label behind the other one is no stop.
     QCOMPARE(TabStops(&run.main(), main.widget(QStringLiteral("txtFirstName"))),
              (QStringList{"txtFirstName", "txtMiddleName", "txtLastName", "cboMonth", "cboDate",
@@ -257,7 +257,7 @@ void AccessibilityTest::linkLabelsAreKeyboardStopsAfterTheLayoutOrder() {
     run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), 0, 19, 1990);
     RequestReading(*run.windows);
     QVERIFY(run.display() && QTest::qWaitForWindowActive(run.display()));
-    const BuiltControls& display = run.display()->controls();
+    const test::NamedControls display(run.display());
     // Page 2 is shown: the boxes of the other pages are no stops, its two link headings are.
     QCOMPARE(
         TabStops(run.display(), display.widget(QStringLiteral("cmdBack"))),
@@ -275,7 +275,7 @@ void AccessibilityTest::enterOnALinkLabelOpensItsPage() {
     UrlCatcher urls;
     ProgramRun run;
     QVERIFY(ShowActive(&run.main()));
-    const BuiltControls& main = run.main().controls();
+    const test::NamedControls main(&run.main());
     QCOMPARE(OpenWithEnter(urls, main.widget(QStringLiteral("Label61"))),
              urls.addressOf(OpenHomeSite));
     QCOMPARE(OpenWithEnter(urls, main.widget(QStringLiteral("lblCobrand"))),
@@ -304,9 +304,9 @@ void AccessibilityTest::aFocusedLinkIsALinkNamedAsItsLabel() {
     ProgramRun run;
     QVERIFY(ShowActive(&run.main()));
     for (const char* name : {"Label61", "lblCobrand", "Label2"}) {
-        QWidget* link = run.main().controls().widget(QString::fromLatin1(name));
+        QWidget* link = test::NamedControls(&run.main()).widget(QString::fromLatin1(name));
         QCOMPARE(link->focusPolicy(), Qt::NoFocus);
-        run.main().controls().widget(QStringLiteral("cmdNext"))->setFocus();
+        test::NamedControls(&run.main()).widget(QStringLiteral("cmdNext"))->setFocus();
         const QImage unfocused = link->grab().toImage();
         link->setFocus(Qt::TabFocusReason);
         QVERIFY2(link->hasFocus(), name);

@@ -10,6 +10,7 @@
 #include "ui/process_end.h"
 #include "ui/program_windows.h"
 #include "ui/refer_friend_window.h"
+#include "ui/tests/window_checks.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -88,12 +89,12 @@ class ProgramRun {
 
     // Types the names and picks the date as a user would leave them in the input window.
     void enter(const QString& first, const QString& last, int monthIndex, int dayIndex, int year) {
-        const BuiltControls& controls = main().controls();
-        controls.get<QLineEdit>(QStringLiteral("txtFirstName"))->setText(first);
-        controls.get<QLineEdit>(QStringLiteral("txtLastName"))->setText(last);
-        controls.get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(monthIndex);
-        controls.get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(dayIndex);
-        auto* years = controls.get<QComboBox>(QStringLiteral("cboYear"));
+        const Ui::InputWindow& controls = main().ui();
+        controls.txtFirstName->setText(first);
+        controls.txtLastName->setText(last);
+        controls.cboMonth->setCurrentIndex(monthIndex);
+        controls.cboDate->setCurrentIndex(dayIndex);
+        QComboBox* years = controls.cboYear;
         years->setCurrentIndex(years->findText(QString::number(year)));
     }
 
@@ -147,7 +148,7 @@ inline constexpr std::array<const char*, 31> kReadingFields = {
 
 // What one field shows: a label's text, a text box's text, or a picture box's image.
 inline QVariant FieldContent(const DisplayWindow& display, const QString& name) {
-    QWidget* widget = display.controls().widget(name);
+    QWidget* widget = test::NamedControls(&display).widget(name);
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
         return box->toPlainText();
     }

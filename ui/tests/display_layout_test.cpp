@@ -9,6 +9,7 @@
 #include "ui/kit/twips.h"
 #include "ui/program_windows.h"
 #include "ui/refer_friend_window.h"
+#include "ui/tests/window_checks.h"
 
 #include <QAction>
 #include <QFrame>
@@ -47,7 +48,7 @@ struct FreshDisplay {
         windows.reset();
         SetHandCursorFactory({});
     }
-    QWidget* control(const QString& name) const { return window->controls().widget(name); }
+    QWidget* control(const QString& name) const { return test::NamedControls(window).widget(name); }
 
     std::unique_ptr<ProgramWindows> windows;
     DisplayWindow* window = nullptr;

@@ -3,6 +3,7 @@
 #include "display_harness.h"
 
 #include "ui/reading_request.h"
+#include "ui/tests/window_checks.h"
 #include "web/links.h"
 
 #include <QAction>
@@ -40,7 +41,9 @@ struct ReadingShown : ProgramRun {
         enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), 0, 19, 1980);
         RequestReading(*windows);
     }
-    QWidget* control(const QString& name) const { return display()->controls().widget(name); }
+    QWidget* control(const QString& name) const {
+        return test::NamedControls(display()).widget(name);
+    }
     // Where the mouse acts on a control: the text area of a reading box, else the control.
     QWidget* mouseTarget(const QString& name) const {
         QWidget* widget = control(name);
@@ -87,7 +90,7 @@ void DisplayWindowTest::backReturnsToTheEntries() {
     QVERIFY(run.display());
     run.display()->tabs()->setCurrentIndex(0);
     if (byMenu) {
-        run.display()->menuAction(QStringLiteral("mnuBack"))->trigger();
+        run.display()->findChild<QAction*>(QStringLiteral("mnuBack"))->trigger();
     } else {
         QTest::mouseClick(run.control(QStringLiteral("cmdBack")), Qt::LeftButton);
     }
@@ -153,7 +156,7 @@ void DisplayWindowTest::menuCommandsOpenTheirPages() {
     UrlCatcher urls;
     ReadingShown run;
     const QUrl expected = urls.addressOf(operation);
-    run.display()->menuAction(item)->trigger();
+    run.display()->findChild<QAction*>(item)->trigger();
     QCOMPARE(urls.opened, QList<QUrl>{expected});
     QVERIFY(run.display()->isVisible());
     QVERIFY(!run.windows->loadedReferFriendWindow()->isVisible());
@@ -162,7 +165,7 @@ void DisplayWindowTest::menuCommandsOpenTheirPages() {
 void DisplayWindowTest::donateActsFromTheBarItself() {
     UrlCatcher urls;
     ReadingShown run;
-    QAction* donate = run.display()->menuAction(QStringLiteral("mnuDonate"));
+    QAction* donate = run.display()->findChild<QAction*>(QStringLiteral("mnuDonate"));
     QCOMPARE(donate->menu(), nullptr);
     QMenuBar* bar = run.display()->menuBar();
     const QRect place = bar->actionGeometry(donate);
@@ -181,7 +184,7 @@ void DisplayWindowTest::hiddenCommandNeverShows() {
         }
     }
     QCOMPARE(shown, (QStringList{"&File", "&Help", "&Donate"}));
-    QAction* hidden = run.display()->menuAction(QStringLiteral("mnumakemoney"));
+    QAction* hidden = run.display()->findChild<QAction*>(QStringLiteral("mnumakemoney"));
     QVERIFY(bar->actions().contains(hidden));
     QVERIFY(bar->actionGeometry(hidden).isEmpty());
 }
@@ -218,7 +221,9 @@ void DisplayWindowTest::mouseInReadingBoxEmptiesClipboard() {
     } else if (event == "click") {
         QTest::mouseClick(target, Qt::LeftButton, {}, inside);
     } else {
-        run.display()->controls().get<QPlainTextEdit>(box)->setPlainText(QStringLiteral("x"));
+        test::NamedControls(run.display())
+            .get<QPlainTextEdit>(box)
+            ->setPlainText(QStringLiteral("x"));
     }
     QCOMPARE(clipboard->text(), QString());
 }
@@ -246,7 +251,8 @@ void DisplayWindowTest::mouseElsewhereKeepsClipboard() {
 
 void DisplayWindowTest::keyboardCopyLastsUntilMouseInReadingBox() {
     ReadingShown run;
-    auto* box = run.display()->controls().get<QPlainTextEdit>(QStringLiteral("txtAboutRuneStone"));
+    auto* box =
+        test::NamedControls(run.display()).get<QPlainTextEdit>(QStringLiteral("txtAboutRuneStone"));
     const QString about = box->toPlainText();
     QVERIFY(!about.isEmpty());
     box->setFocus();
@@ -276,7 +282,7 @@ void DisplayWindowTest::closingDisplayShowsReferAFriend() {
     UrlCatcher urls;
     ReadingShown run;
     if (byMenu) {
-        run.display()->menuAction(QStringLiteral("mnuExit"))->trigger();
+        run.display()->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
     } else {
         run.display()->close();
     }
@@ -291,7 +297,7 @@ void DisplayWindowTest::closingDisplayShowsReferAFriend() {
 
 void DisplayWindowTest::closingInputWindowShowsReferAFriend() {
     ProgramRun run;
-    run.main().menuAction(QStringLiteral("mnuExit"))->trigger();
+    run.main().findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
     ProgramRun::UnloadClosedWindows();
     QCOMPARE(run.windows->loadedInputWindow(), nullptr);
     QVERIFY(run.windows->loadedReferFriendWindow());
@@ -311,7 +317,7 @@ void DisplayWindowTest::aboutClosedWithEscapeLeavesDisplayUnchanged() {
             QTest::keyClick(about, Qt::Key_Escape);
         }
     });
-    run.display()->menuAction(QStringLiteral("mnuAbout"))->trigger();
+    run.display()->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
 
     QCOMPARE(seen, QStringLiteral("frmAbout"));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);

@@ -124,7 +124,8 @@ class InputWindowTest : public QObject {
         main_->show();
         test::CheckLabelsUnclipped(main_->centralWidget());
         for (const char* name : {"cmdNext"}) {
-            const auto* button = main_->controls().get<QPushButton>(QString::fromLatin1(name));
+            const auto* button =
+                test::NamedControls(main_).get<QPushButton>(QString::fromLatin1(name));
             QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
         }
     }
@@ -138,14 +139,15 @@ class InputWindowTest : public QObject {
             {"txtFirstName", Qt::IBeamCursor},
         }};
         for (const auto& [name, shape] : rows) {
-            QCOMPARE(main_->controls().widget(QString::fromLatin1(name))->cursor().shape(), shape);
+            QCOMPARE(test::NamedControls(main_).widget(QString::fromLatin1(name))->cursor().shape(),
+                     shape);
         }
     }
 
     void listsFilledAndFirstEntriesChosen() {
-        const auto* month = main_->controls().get<QComboBox>(QStringLiteral("cboMonth"));
-        const auto* day = main_->controls().get<QComboBox>(QStringLiteral("cboDate"));
-        const auto* year = main_->controls().get<QComboBox>(QStringLiteral("cboYear"));
+        const auto* month = test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboMonth"));
+        const auto* day = test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboDate"));
+        const auto* year = test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboYear"));
         QCOMPARE(month->count(), 12);
         QCOMPARE(month->itemText(0), QStringLiteral("January"));
         QCOMPARE(month->itemText(11), QStringLiteral("December"));
@@ -167,18 +169,18 @@ class InputWindowTest : public QObject {
     }
 
     void birthDetailsReadFromTheControls() {
-        main_->controls()
+        test::NamedControls(main_)
             .get<QLineEdit>(QStringLiteral("txtFirstName"))
             ->setText(QStringLiteral("ÅSA"));
-        main_->controls()
+        test::NamedControls(main_)
             .get<QLineEdit>(QStringLiteral("txtMiddleName"))
             ->setText(QStringLiteral(" "));
-        main_->controls()
+        test::NamedControls(main_)
             .get<QLineEdit>(QStringLiteral("txtLastName"))
             ->setText(QStringLiteral("LUND"));
-        main_->controls().get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(3);
-        main_->controls().get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(30);
-        main_->controls().get<QComboBox>(QStringLiteral("cboYear"))->setCurrentIndex(100);
+        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(3);
+        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(30);
+        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboYear"))->setCurrentIndex(100);
         BirthDetails details = main_->readBirthDetails();
         QCOMPARE(details.FirstName, std::string("\xC3\x85SA"));
         QCOMPARE(details.MiddleName, std::string(" "));
@@ -187,8 +189,8 @@ class InputWindowTest : public QObject {
         QCOMPARE(details.DayIndex, 30);
         QCOMPARE(details.Year, 2000);
 
-        main_->controls().get<QComboBox>(QStringLiteral("cboYear"))->setCurrentIndex(-1);
-        main_->controls().get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(-1);
+        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboYear"))->setCurrentIndex(-1);
+        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(-1);
         details = main_->readBirthDetails();
         QCOMPARE(details.Year, 0);
         QCOMPARE(details.MonthIndex, -1);
@@ -196,7 +198,7 @@ class InputWindowTest : public QObject {
 
     void typedNamesArriveInUpperCase() {
         for (const char* name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
-            auto* box = main_->controls().get<QLineEdit>(QString::fromLatin1(name));
+            auto* box = test::NamedControls(main_).get<QLineEdit>(QString::fromLatin1(name));
             QTest::keyClicks(box, QStringLiteral("anna Bo"));
             QCOMPARE(box->text(), QStringLiteral("ANNA BO"));
             QTest::keyClick(box, Qt::Key_Backspace);
@@ -220,7 +222,7 @@ class InputWindowTest : public QObject {
     void rejectedCharactersShowTheMessage() {
         QFETCH(QString, box);
         QFETCH(QString, typed);
-        auto* edit = main_->controls().get<QLineEdit>(box);
+        auto* edit = test::NamedControls(main_).get<QLineEdit>(box);
         QTest::keyClicks(edit, QStringLiteral("ab"));
         // A key event carrying the character, as a keyboard layout with it delivers it.
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, typed, Qt::NoModifier);
@@ -247,7 +249,7 @@ class InputWindowTest : public QObject {
         QFETCH(int, messages);
         for (const char* name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
             messages_.clear();
-            auto* edit = main_->controls().get<QLineEdit>(QString::fromLatin1(name));
+            auto* edit = test::NamedControls(main_).get<QLineEdit>(QString::fromLatin1(name));
             edit->clear();
             QInputMethodEvent preedit(QStringLiteral("^"), {});
             QCoreApplication::sendEvent(edit, &preedit);
@@ -265,7 +267,7 @@ class InputWindowTest : public QObject {
     // Ctrl+V types the control character 22 and is refused like any other; the box's own
     // context-menu paste is not filtered.
     void pasteKeyRefusedButMenuPasteUnfiltered() {
-        auto* edit = main_->controls().get<QLineEdit>(QStringLiteral("txtLastName"));
+        auto* edit = test::NamedControls(main_).get<QLineEdit>(QStringLiteral("txtLastName"));
         QGuiApplication::clipboard()->setText(QStringLiteral("o'neil-2"));
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), QString());
@@ -285,13 +287,15 @@ class InputWindowTest : public QObject {
         }};
         for (const auto& [name, open] : rows) {
             opened_.clear();
-            QTest::mouseClick(main_->controls().widget(QString::fromLatin1(name)), Qt::LeftButton);
+            QTest::mouseClick(test::NamedControls(main_).widget(QString::fromLatin1(name)),
+                              Qt::LeftButton);
             QCOMPARE(opened_.size(), 1);
             opened_.clear();
             open();
             const QUrl expected = opened_.value(0);
             opened_.clear();
-            QTest::mouseClick(main_->controls().widget(QString::fromLatin1(name)), Qt::LeftButton);
+            QTest::mouseClick(test::NamedControls(main_).widget(QString::fromLatin1(name)),
+                              Qt::LeftButton);
             QCOMPARE(opened_.value(0), expected);
         }
     }
@@ -305,7 +309,7 @@ class InputWindowTest : public QObject {
             }
         }
         QCOMPARE(shown, (QStringList{"&File", "&Help", "&Donate"}));
-        QAction* makeMoney = main_->menuAction(QStringLiteral("mnumakemoney"));
+        QAction* makeMoney = main_->findChild<QAction*>(QStringLiteral("mnumakemoney"));
         QVERIFY(makeMoney);
         QCOMPARE(makeMoney->text(), QStringLiteral("Make Money &Online"));
         QVERIFY(!makeMoney->isVisible());
@@ -348,7 +352,7 @@ class InputWindowTest : public QObject {
             open();
             const QUrl expected = opened_.value(0);
             opened_.clear();
-            main_->menuAction(QString::fromLatin1(name))->trigger();
+            main_->findChild<QAction*>(QString::fromLatin1(name))->trigger();
             QCOMPARE(opened_, QList<QUrl>{expected});
             distinct.insert(expected);
         }
@@ -362,19 +366,19 @@ class InputWindowTest : public QObject {
         // 0: a click, 1: the menu, 2: Enter on the focused button, 3: Space on it.
         for (int way = 0; way < 4; ++way) {
             messages_.clear();
-            auto* next = main_->controls().get<QPushButton>(QStringLiteral("cmdNext"));
-            main_->controls().widget(QStringLiteral("cboYear"))->setFocus();
+            auto* next = test::NamedControls(main_).get<QPushButton>(QStringLiteral("cmdNext"));
+            test::NamedControls(main_).widget(QStringLiteral("cboYear"))->setFocus();
             if (way == 0) {
                 next->click();
             } else if (way == 1) {
-                main_->menuAction(QStringLiteral("mnuNext"))->trigger();
+                main_->findChild<QAction*>(QStringLiteral("mnuNext"))->trigger();
             } else {
                 next->setFocus();
                 QTest::keyClick(next, way == 2 ? Qt::Key_Return : Qt::Key_Space);
             }
             QCOMPARE(messages_, QStringList{QStringLiteral("Please Enter Your First Name")});
             QCOMPARE(QApplication::focusWidget(),
-                     main_->controls().widget(QStringLiteral("txtFirstName")));
+                     test::NamedControls(main_).widget(QStringLiteral("txtFirstName")));
         }
     }
 
@@ -389,7 +393,7 @@ class InputWindowTest : public QObject {
             {InputFocus::Year, "cboYear"},
         }};
         for (const auto& [target, name] : rows) {
-            main_->controls().widget(QStringLiteral("cmdNext"))->setFocus();
+            test::NamedControls(main_).widget(QStringLiteral("cmdNext"))->setFocus();
             main_->focusControl(target);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
         }
@@ -401,7 +405,7 @@ class InputWindowTest : public QObject {
         main_->show();
         QVERIFY(QTest::qWaitForWindowActive(main_));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtFirstName"));
-        QWidget* next = main_->controls().widget(QStringLiteral("cmdNext"));
+        QWidget* next = test::NamedControls(main_).widget(QStringLiteral("cmdNext"));
         next->setFocus();
         QTest::keyClick(next, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdExit"));
@@ -425,10 +429,10 @@ class InputWindowTest : public QObject {
         QPointer<InputWindow> window = main_;
         switch (way) {
             case 0:
-                main_->controls().get<QPushButton>(QStringLiteral("cmdExit"))->click();
+                test::NamedControls(main_).get<QPushButton>(QStringLiteral("cmdExit"))->click();
                 break;
             case 1:
-                main_->menuAction(QStringLiteral("mnuExit"))->trigger();
+                main_->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
                 break;
             default:
                 main_->close();
@@ -443,9 +447,9 @@ class InputWindowTest : public QObject {
 
     void entriesKeptWhileHidden() {
         main_->show();
-        auto* first = main_->controls().get<QLineEdit>(QStringLiteral("txtFirstName"));
+        auto* first = test::NamedControls(main_).get<QLineEdit>(QStringLiteral("txtFirstName"));
         QTest::keyClicks(first, QStringLiteral("eva"));
-        main_->controls().get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(11);
+        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(11);
         main_->hide();
         main_->show();
         QCOMPARE(&windows_->inputWindow(), main_);

@@ -4,6 +4,7 @@
 
 #include "engine/reading.h"
 #include "ui/reading_request.h"
+#include "ui/tests/window_checks.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,7 +29,8 @@ constexpr int Day(int day) {
 }
 
 void AskForReading(ProgramRun& run) {
-    QTest::mouseClick(run.main().controls().widget(QStringLiteral("cmdNext")), Qt::LeftButton);
+    QTest::mouseClick(test::NamedControls(&run.main()).widget(QStringLiteral("cmdNext")),
+                      Qt::LeftButton);
 }
 
 QMap<QString, QVariant> ReadingFor(ProgramRun& run, int monthIndex, int dayIndex) {
@@ -101,7 +103,7 @@ void ReadingRequestTest::refusalShowsItsMessageAndOpensNoWindow() {
     if (focused.isEmpty()) {
         QCOMPARE(run.main().focusWidget(), before);
     } else {
-        QCOMPARE(run.main().focusWidget(), run.main().controls().widget(focused));
+        QCOMPARE(run.main().focusWidget(), test::NamedControls(&run.main()).widget(focused));
     }
 }
 
@@ -202,7 +204,7 @@ void ReadingRequestTest::textBoxesAreWrittenInTheirOrder() {
     ReadingFor(run, kJanuary, Day(20));
     QStringList written;
     for (const char* name : kReadingFields) {
-        if (auto* box = run.display()->controls().get<QPlainTextEdit>(QString::fromLatin1(name))) {
+        if (auto* box = run.display()->findChild<QPlainTextEdit*>(QString::fromLatin1(name))) {
             QObject::connect(box, &QPlainTextEdit::textChanged, box,
                              [&written, box] { written.append(box->objectName()); });
         }
@@ -235,7 +237,7 @@ void ReadingRequestTest::menuRequestEqualsButtonRequest() {
 
     ProgramRun byMenu;
     byMenu.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), kOctober, Day(30), 1980);
-    QAction* next = byMenu.main().menuAction(QStringLiteral("mnuNext"));
+    QAction* next = byMenu.main().findChild<QAction*>(QStringLiteral("mnuNext"));
     QVERIFY(next);
     next->trigger();
     QVERIFY(byMenu.display());

@@ -3,6 +3,7 @@
 #include "display_harness.h"
 
 #include "ui/reading_request.h"
+#include "ui/tests/window_checks.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -56,7 +57,7 @@ class ReadingTextFitsTest : public QObject {
         DisplayWindow* display = run.display();
         QVERIFY(display);
         for (const char* pageName : {"Frame4", "Frame3", "Frame1"}) {
-            auto* page = qobject_cast<QFrame*>(display->controls().widget(pageName));
+            auto* page = qobject_cast<QFrame*>(test::NamedControls(display).widget(pageName));
             QVERIFY(page);
             const QRect visible = page->contentsRect();
             // The text that takes the largest share of the free width before the next control on

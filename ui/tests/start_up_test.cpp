@@ -10,6 +10,7 @@
 #include "ui/random_number.h"
 #include "ui/refer_friend_window.h"
 #include "ui/start_program.h"
+#include "ui/tests/window_checks.h"
 #include "ui/update_reminder.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ namespace {
 
 // Position of a label among its parent's children: later ones are drawn in front.
 int StackPosition(const InputWindow& window, const char* name) {
-    QWidget* label = window.controls().widget(QString::fromLatin1(name));
+    QWidget* label = test::Control(&window, name);
     return static_cast<int>(label->parentWidget()->children().indexOf(label));
 }
 
@@ -130,7 +131,7 @@ class StartUpTest : public QObject {
         const QString back =
             front == u"lblCobrand" ? QStringLiteral("lblFullBrand") : QStringLiteral("lblCobrand");
         if (number != 7) {
-            window.controls().widget(back)->raise();
+            test::NamedControls(&window).widget(back)->raise();
         }
         SetRandomSource([r] { return r; });
         DrawOfferLabel(window);
