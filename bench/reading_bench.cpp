@@ -37,12 +37,7 @@ int main(int argc, char* argv[]) {
         [&](const QWidget* window) { return window == windows.loadedInputWindow(); },
         [&](const QWidget* window) { return window == windows.loadedDisplayWindow(); },
         [&] { windows.inputWindow().ui().cmdNext->click(); },
-        [&] {
-            windows.loadedDisplayWindow()
-                ->controls()
-                .get<QPushButton>(QStringLiteral("cmdBack"))
-                ->click();
-        },
+        [&] { windows.loadedDisplayWindow()->ui().cmdBack->click(); },
     };
     new tolvenar::bench::FirstPaint(steps.isInput, [&] {
         FillEntries(windows.inputWindow());

@@ -1,41 +1,23 @@
-// The display window's layout: window chrome, the tabbed container with its three pages, every
-// control of the pages and of the bottom frame, and the menu bar.
+// What the display window's .ui file cannot say: a tab container whose one row of tabs fits
+// in the room above the page frames, in its own caption colours, and page frames kept at
+// their place relative to the container whatever the height of that row.
 #pragma once
 
-#include "ui/kit/control_table.h"
-#include "ui/kit/menu_table.h"
-#include "ui/kit/window_chrome.h"
+#include <QObject>
+#include <QPoint>
+#include <QTabWidget>
 
-#include <array>
-#include <span>
+namespace tolvenar {
 
-namespace tolvenar::display_layout {
-
-extern const WindowSpec kWindow;
-
-// The tabbed container SSTab1, in twips relative to the client area.
-struct TabContainerSpec {
-    const char* name;
-    int left, top, width, height;
-    int tabIndex;
-    QRgb captionColour;
-    int selectedPage;
-    int tabRowHeight;  // room for the one row of tabs above the page frames
+// SSTab1: tabs the height of the room left above the page frames, captions in navy on the
+// system's button face. Promoted from QTabWidget in ui/display_window.ui.
+class TabContainer : public QTabWidget {
+  public:
+    explicit TabContainer(QWidget* parent = nullptr);
 };
-extern const TabContainerSpec kTabContainer;
 
-// One page of SSTab1 and the frame that fills it; the frame's place in the controls table is
-// relative to the container, not to the page.
-struct TabPageSpec {
-    const char* name;  // objectName of the page widget
-    const char* caption;
-    const char* frame;
-};
-extern const std::array<TabPageSpec, 3> kTabPages;
+// Keeps `frame`, whose place the .ui gives relative to `container`, at that place: the page
+// starts below the tabs, the frame 24 pixels below the container's top.
+void AnchorPageFrame(QWidget* container, QWidget* page, QWidget* frame);
 
-// Every control, containers before their contents. Page frames name their page as parent.
-std::span<const ControlSpec> Controls();
-
-std::span<const MenuSpec> Menu();
-
-}  // namespace tolvenar::display_layout
+}  // namespace tolvenar

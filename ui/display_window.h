@@ -4,11 +4,10 @@
 
 #include "ui/clipboard_guard.h"
 #include "ui/kit/control_table.h"
+#include "ui_display_window.h"
 
-#include <QHash>
 #include <QMainWindow>
 
-class QAction;
 class QTabWidget;
 
 namespace tolvenar {
@@ -20,11 +19,12 @@ class DisplayWindow : public QMainWindow {
   public:
     explicit DisplayWindow(ProgramWindows& windows, QWidget* parent = nullptr);
 
-    // The window's controls by objectName (SSTab1 and its pages included), and its menu items
-    // and bar commands by name.
+    // The window's controls (SSTab1 and its pages included), menu items and bar commands, as
+    // ui/display_window.ui describes them.
+    const Ui::DisplayWindow& ui() const { return ui_; }
+    QTabWidget* tabs() const { return ui_.SSTab1; }
+    // The controls by objectName, for the reading request until it writes through ui().
     const BuiltControls& controls() const { return controls_; }
-    QAction* menuAction(const QString& name) const { return menu_.value(name); }
-    QTabWidget* tabs() const;
 
     // Back: the input window shown, this window closed (its closing steps show the
     // refer-a-friend window), then the refer-a-friend window hidden again.
@@ -35,14 +35,12 @@ class DisplayWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void buildTabs(QWidget* client);
-    void anchorPageFrames();
     void showDefaultPictures();
     void connectCommands();
 
     ProgramWindows& windows_;
+    Ui::DisplayWindow ui_;
     BuiltControls controls_;
-    QHash<QString, QAction*> menu_;
     ClipboardGuard clipboardGuard_;
 };
 

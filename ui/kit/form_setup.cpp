@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QVariant>
 #include <QWidget>
@@ -93,6 +94,10 @@ void FinishSetup(QWidget* window, WindowRole role) {
         }
         if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
             UseSystemColours(bar);
+        }
+        // A menu's entry on the bar is named as the menu.
+        if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            menu->menuAction()->setObjectName(menu->objectName());
         }
     }
     if (window->layout()) {

@@ -26,7 +26,8 @@ void SetWindowRole(QWidget* window, WindowRole role);
 
 // Finishes a window that setupUi has built: its role, every font named "Verdana" or
 // "MS Sans Serif" mapped to the installed face at its exact size, self-sizing labels fitted to
-// their captions, link labels given the hand pointer, menu bars in the system colours, and a
+// their captions, link labels given the hand pointer, menu bars in the system colours and each
+// menu's entry on the bar named as the menu, and a
 // window laid out around a fixed-size client area held at that size.
 void FinishSetup(QWidget* window, WindowRole role);
 
