@@ -6,6 +6,7 @@
 #include "ui/kit/form_setup.h"
 #include "ui/kit/run_contained.h"
 #include "ui/kit/window_chrome.h"
+#include "ui/shared_texts.h"
 #include "web/links.h"
 
 #include <QPushButton>
@@ -16,6 +17,8 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     ui_.setupUi(this);
     FinishSetup(this, WindowRole::Dialog);
+    setWindowTitle(ProgramTitle());
+    SetCaption(ui_.Label2, ProgramTitle());
     SetCaption(ui_.lblHomePage, QStringLiteral("Visit our home page at %1").arg(MainSiteHost()));
     RunContained([this] { SetPicture(ui_.Picture1, WindowIconPicture()); });
 

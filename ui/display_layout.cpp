@@ -1,5 +1,6 @@
 #include "ui/display_layout.h"
 
+#include "ui/kit/theme.h"
 #include "ui/kit/twips.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@ namespace {
 
 // Room for the one row of tabs above the page frames.
 constexpr int kTabRowHeight = TwipsToPixels(360);
-constexpr QRgb kCaptionColour = qRgb(0x15, 0x0F, 0x53);
 
 class TabRow : public QTabBar {
   protected:
@@ -56,7 +56,7 @@ TabContainer::TabContainer(QWidget* parent) : QTabWidget(parent) {
     tabPalette.setColor(QPalette::Button, buttonFace);
     tabPalette.setColor(QPalette::Window, buttonFace);
     for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText}) {
-        tabPalette.setColor(role, QColor::fromRgb(kCaptionColour));
+        tabPalette.setColor(role, QColor::fromRgb(kNavy));
     }
     tabBar()->setPalette(tabPalette);
 }

@@ -11,6 +11,7 @@
 #include "ui/program_windows.h"
 #include "ui/refer_friend_window.h"
 #include "ui/shared_commands.h"
+#include "ui/shared_texts.h"
 #include "web/links.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@ DisplayWindow::DisplayWindow(ProgramWindows& windows, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     ui_.setupUi(this);
     FinishSetup(this, WindowRole::TopLevel);
+    setWindowTitle(ProgramTitle());
     setWindowIcon(WindowIcon());
     for (QWidget* control : findChildren<QWidget*>()) {
         controls_.add(control->objectName(), control);

@@ -7,6 +7,7 @@
 #include "ui/kit/window_chrome.h"
 #include "ui/reading_request.h"
 #include "ui/shared_commands.h"
+#include "ui/shared_texts.h"
 #include "web/links.h"
 
 #include <QAction>
@@ -93,6 +94,7 @@ InputWindow::InputWindow(ProgramWindows& windows, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     ui_.setupUi(this);
     FinishSetup(this, WindowRole::TopLevel);
+    setWindowTitle(ProgramTitle());
     connectCommands();
     for (QLineEdit* box : {ui_.txtFirstName, ui_.txtMiddleName, ui_.txtLastName}) {
         box->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include "ui/kit/window_chrome.h"
 #include "ui/random_number.h"
 #include "ui/referral_submission.h"
+#include "ui/shared_texts.h"
 #include "web/links.h"
 
 #include <QCloseEvent>
@@ -115,6 +116,8 @@ void ReferFriendWindow::makeControls() {
 void ReferFriendWindow::buildForm() {
     ui_.setupUi(this);
     FinishSetup(this, WindowRole::TopLevel);
+    setWindowTitle(ProgramTitle());
+    SetCaption(ui_.Label1, ProgramTitle());
     // The texts that name the community site carry "%1" for its host.
     ui_.Check1->setText(WithHost(ui_.Check1->text()));
     SetCaption(ui_.Label3, WithHost(ui_.Label3->text()));

@@ -7,6 +7,10 @@
 
 namespace tolvenar {
 
+// The windows' title and the program's name on the About and refer-a-friend windows:
+// "Tolvenar v" and the version of the project.
+QString ProgramTitle();
+
 // Label61 on the input and the display window: the invitation to the maker's discussion board.
 inline QString DiscussionBoardInvitation() {
     return QStringLiteral("Join our online discussion board at %1").arg(MainSiteHost());

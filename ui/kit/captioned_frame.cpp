@@ -1,18 +1,11 @@
 #include "ui/kit/captioned_frame.h"
 
+#include "ui/kit/theme.h"
+
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
 namespace tolvenar {
-
-namespace {
-
-// An etched border is a shadow line with a highlight line inside it, in these colours whatever
-// the background, so it shows on dark windows as on light ones.
-constexpr QRgb kEtchedShadow = qRgb(0x80, 0x80, 0x80);
-constexpr QRgb kEtchedHighlight = qRgb(0xFF, 0xFF, 0xFF);
-
-}  // namespace
 
 void CaptionedFrame::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

@@ -1,14 +1,19 @@
-// The window kit: twips, captions, layout tables, menu tables and window chrome.
+// The window kit: twips, captions, fonts, the post-setup step of the .ui forms, the promoted
+// controls, self-sizing captions and pictures.
+#include "ui/kit/captioned_frame.h"
 #include "ui/kit/captions.h"
 #include "ui/kit/control_table.h"
 #include "ui/kit/fonts.h"
-#include "ui/kit/menu_table.h"
+#include "ui/kit/form_setup.h"
+#include "ui/kit/hand_cursor.h"
+#include "ui/kit/push_button.h"
 #include "ui/kit/twips.h"
-#include "ui/kit/window_chrome.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -20,12 +25,24 @@
 
 using namespace tolvenar;
 
-// A picture box that takes its picture's size, as the display window's sign picture does.
-constexpr ControlSpec kAutoPictureBox{.name = "picAuto",
-                                      .kind = ControlKind::PictureBox,
-                                      .width = 1695,
-                                      .height = 2265,
-                                      .flags = kAutoSize};
+// A picture box as a .ui file describes it; `autoSize` makes it take its picture's size, as the
+// display window's sign picture does.
+QLabel* PictureBox(QWidget* parent, QRect geometry, bool autoSize) {
+    auto* box = new QLabel(parent);
+    box->setGeometry(geometry);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->setProperty(kAutoSizeProperty, autoSize);
+    return box;
+}
+
+QFont LayoutFont(const char* family, int points, bool bold) {
+    QFont font;
+    font.setFamilies({QString::fromLatin1(family)});
+    font.setPointSize(points);
+    font.setBold(bold);
+    font.setUnderline(false);
+    return font;
+}
 
 class KitTests : public QObject {
     Q_OBJECT
@@ -88,95 +105,61 @@ class KitTests : public QObject {
         QCOMPARE(LabelText(caption), shown);
     }
 
-    // Children take the window font, not their frame's; parents are found by name; the focus
-    // order follows tabIndex, not table order.
-    void buildControlsParentsFontsAndTabOrder() {
-        static const ControlSpec table[] = {
-            {.name = "fraBox",
-             .kind = ControlKind::EtchedFrame,
-             .text = "Box",
-             .left = 150,
-             .top = 150,
-             .width = 3000,
-             .height = 1500,
-             .font = FontSpec{FontFace::Verdana, 8.25, true, false},
-             .tabIndex = 5},
-            {.name = "txtSecond",
-             .kind = ControlKind::LineEdit,
-             .parent = "fraBox",
-             .left = 150,
-             .top = 300,
-             .width = 1500,
-             .height = 300,
-             .tabIndex = 1},
-            {.name = "txtFirst",
-             .kind = ControlKind::LineEdit,
-             .parent = "fraBox",
-             .left = 150,
-             .top = 750,
-             .width = 1500,
-             .height = 300,
-             .tabIndex = 0},
-            {.name = "cmdHidden",
-             .kind = ControlKind::PushButton,
-             .text = "E&xit",
-             .left = 0,
-             .top = 9000,
-             .width = 900,
-             .height = 300,
-             .tabIndex = 2},
-        };
+    // Fonts a .ui file sets name a layout face and a whole point size; the post-setup step
+    // gives each the installed face at its exact size, keeps bold as set (a child's own font
+    // is not its frame's) and leaves inherited fonts alone.
+    void finishSetupMapsOwnFontsToTheInstalledFace() {
         QWidget client;
-        BuiltControls controls;
-        BuildControls(&client, FontSpec{FontFace::MsSansSerif, 8.25}, table, controls);
+        client.setFont(LayoutFont("MS Sans Serif", 8, false));
+        client.setProperty(kPointSizeProperty, 8.25);
+        auto* frame = new CaptionedFrame(&client);
+        frame->setFont(LayoutFont("Verdana", 8, true));
+        frame->setProperty(kPointSizeProperty, 8.25);
+        auto* first = new QLineEdit(frame);
+        first->setFont(LayoutFont("Verdana", 8, false));
+        first->setProperty(kPointSizeProperty, 8.25);
+        auto* large = new QLabel(&client);
+        large->setFont(LayoutFont("Verdana", 12, true));
+        auto* inherited = new QLabel(&client);
+        FinishSetup(&client, WindowRole::TopLevel);
 
-        QLineEdit* first = controls.get<QLineEdit>("txtFirst");
-        QLineEdit* second = controls.get<QLineEdit>("txtSecond");
-        QPushButton* hidden = controls.get<QPushButton>("cmdHidden");
-        QVERIFY(first && second && hidden);
-        QCOMPARE(first->parentWidget(), controls.widget("fraBox"));
-        const QString longText(40000, u'A');  // beyond Qt's default limit of 32767
-        first->setText(longText);
-        QCOMPARE(first->text().size(), longText.size());
-        QCOMPARE(first->geometry(), QRect(10, 50, 100, 20));
-        QVERIFY(controls.widget("fraBox")->font().bold());
+        QCOMPARE(client.font(), MapFont(FontSpec{FontFace::MsSansSerif, 8.25}));
+        QCOMPARE(frame->font(), MapFont(FontSpec{FontFace::Verdana, 8.25, true}));
+        QVERIFY(frame->font().bold());
         QVERIFY(!first->font().bold());
-        QCOMPARE(first->nextInFocusChain(), second);
-        QCOMPARE(second->nextInFocusChain(), hidden);
+        QCOMPARE(first->font(), MapFont(FontSpec{FontFace::Verdana, 8.25}));
+        QCOMPARE(large->font().pixelSize(), 16);
+        QVERIFY(!inherited->testAttribute(Qt::WA_SetFont));
+        QCOMPARE(inherited->font().family(), client.font().family());
     }
 
     // Return, Enter and Space each press the focused button once, a toggle button included;
     // Return with a modifier does not.
     void focusedButtonsPressWithEnterAndSpace_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("toggle");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("presses");
-        for (ControlKind kind : {ControlKind::PushButton, ControlKind::CheckButton}) {
-            const char* name = kind == ControlKind::PushButton ? "push" : "toggle";
-            QTest::addRow("%s Return", name) << int(kind) << int(Qt::Key_Return) << 0 << 1;
+        for (bool toggle : {false, true}) {
+            const char* name = toggle ? "toggle" : "push";
+            QTest::addRow("%s Return", name) << toggle << int(Qt::Key_Return) << 0 << 1;
             QTest::addRow("%s keypad Enter", name)
-                << int(kind) << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
-            QTest::addRow("%s Space", name) << int(kind) << int(Qt::Key_Space) << 0 << 1;
+                << toggle << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+            QTest::addRow("%s Space", name) << toggle << int(Qt::Key_Space) << 0 << 1;
             QTest::addRow("%s Ctrl+Return", name)
-                << int(kind) << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+                << toggle << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
         }
     }
     void focusedButtonsPressWithEnterAndSpace() {
-        QFETCH(int, kind);
+        QFETCH(bool, toggle);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, presses);
-        const ControlSpec table[] = {{.name = "cmdPress",
-                                      .kind = static_cast<ControlKind>(kind),
-                                      .text = "Press",
-                                      .width = 900,
-                                      .height = 300}};
         QWidget client;
-        BuiltControls controls;
-        BuildControls(&client, FontSpec{}, table, controls);
-        auto* button = controls.get<QPushButton>("cmdPress");
-        QVERIFY(button);
+        auto* button = new PushButton(QStringLiteral("Press"), &client);
+        button->setGeometry(0, 0, 60, 20);
+        button->setCheckable(toggle);
+        button->setAutoDefault(false);
         client.show();
         QVERIFY(QTest::qWaitForWindowExposed(&client));
         button->setFocus();
@@ -188,47 +171,54 @@ class KitTests : public QObject {
     }
 
     // Every frame draws a border that stands out on a navy window: a flat one a line in its
-    // caption's colour, an etched one a grey line with a white one inside it.
+    // caption's colour, an etched one a grey line with a white one inside it. A frame without
+    // a caption is a QFrame with the etched colours, as the .ui files give it.
     void framesDrawVisibleBordersOnDarkWindows_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("flat");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRgb>("outer");
         QTest::addColumn<QRgb>("inner");
-        const QRgb peach = Rgb(0xFFE0C0);
+        const QRgb peach = qRgb(0xFF, 0xE0, 0xC0);
         const QRgb grey = qRgb(0x80, 0x80, 0x80);
         const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
-        const QRgb navy = Rgb(0x150F53);
-        QTest::newRow("flat with caption")
-            << int(ControlKind::FlatFrame) << QStringLiteral("Details") << peach << navy;
-        QTest::newRow("etched with caption")
-            << int(ControlKind::EtchedFrame) << QStringLiteral("Name") << grey << white;
-        QTest::newRow("etched without caption")
-            << int(ControlKind::EtchedFrame) << QString() << grey << white;
+        const QRgb navy = qRgb(0x15, 0x0F, 0x53);
+        QTest::newRow("flat with caption") << true << QStringLiteral("Details") << peach << navy;
+        QTest::newRow("etched with caption") << false << QStringLiteral("Name") << grey << white;
+        QTest::newRow("etched without caption") << false << QString() << grey << white;
     }
     void framesDrawVisibleBordersOnDarkWindows() {
-        QFETCH(int, kind);
+        QFETCH(bool, flat);
         QFETCH(QString, caption);
         QFETCH(QRgb, outer);
         QFETCH(QRgb, inner);
-        const QByteArray text = caption.toUtf8();
-        const ControlSpec table[] = {{.name = "fraTest",
-                                      .kind = static_cast<ControlKind>(kind),
-                                      .text = text.constData(),
-                                      .left = 150,
-                                      .top = 150,
-                                      .width = 3000,
-                                      .height = 1500,
-                                      .foreground = Rgb(0xFFE0C0)}};
         QWidget client;
         client.resize(240, 130);
         QPalette palette = client.palette();
-        palette.setColor(QPalette::Window, QColor::fromRgb(Rgb(0x150F53)));
+        palette.setColor(QPalette::Window, QColor(0x15, 0x0F, 0x53));
         client.setPalette(palette);
         client.setAutoFillBackground(true);
-        BuiltControls controls;
-        BuildControls(&client, FontSpec{}, table, controls);
+        QWidget* frameWidget = nullptr;
+        if (!caption.isEmpty()) {
+            auto* frame = new CaptionedFrame(&client);
+            frame->setTitle(caption);
+            frame->setFlat(flat);
+            QPalette own = frame->palette();
+            own.setColor(QPalette::WindowText, QColor(0xFF, 0xE0, 0xC0));
+            frame->setPalette(own);
+            frameWidget = frame;
+        } else {
+            auto* frame = new QFrame(&client);
+            frame->setFrameShape(QFrame::Box);
+            frame->setFrameShadow(QFrame::Sunken);
+            QPalette own = frame->palette();
+            own.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+            own.setColor(QPalette::Light, QColor(0xFF, 0xFF, 0xFF));
+            frame->setPalette(own);
+            frameWidget = frame;
+        }
+        frameWidget->setGeometry(TwipsRect(150, 150, 3000, 1500));
         const QImage shot = client.grab().toImage();
-        const QRect frame = controls.widget("fraTest")->geometry();
+        const QRect frame = frameWidget->geometry();
         const int y = frame.center().y();
         const auto near = [](QRgb a, QRgb b) {
             return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
@@ -246,55 +236,35 @@ class KitTests : public QObject {
     }
 
     void autosizeLabelGrowsToTheRightFixedOneDoesNot() {
-        static const ControlSpec table[] = {
-            {.name = "lblValue",
-             .kind = ControlKind::Label,
-             .text = "lblSunSign",
-             .left = 300,
-             .top = 300,
-             .width = 1020,
-             .height = 195,
-             .flags = kAutoSize | kTransparent},
-            {.name = "lblFixed",
-             .kind = ControlKind::Label,
-             .text = "x",
-             .left = 300,
-             .top = 900,
-             .width = 1020,
-             .height = 195,
-             .flags = kWrap},
-        };
         QWidget client;
-        BuiltControls controls;
-        BuildControls(&client, FontSpec{}, table, controls);
-        QWidget* value = controls.widget("lblValue");
+        auto* value = new QLabel(QStringLiteral("lblSunSign"), &client);
+        value->setGeometry(TwipsRect(300, 300, 1020, 195));
+        value->setProperty(kAutoSizeProperty, true);
+        auto* fixed = new QLabel(QStringLiteral("x"), &client);
+        fixed->setGeometry(TwipsRect(300, 900, 1020, 195));
+        fixed->setWordWrap(true);
+        FinishSetup(&client, WindowRole::TopLevel);
         const int before = value->width();
         SetCaption(value, "A much longer value than the placeholder caption");
         QCOMPARE(value->pos(), QPoint(20, 20));
         QVERIFY(value->width() > before);
-        QCOMPARE(qobject_cast<QLabel*>(value)->wordWrap(), false);
+        QCOMPARE(value->wordWrap(), false);
 
-        QWidget* fixed = controls.widget("lblFixed");
         SetCaption(fixed, "A much longer value than the placeholder caption");
         QCOMPARE(fixed->size(), QSize(68, 13));
-        QCOMPARE(qobject_cast<QLabel*>(fixed)->text(),
-                 QString("A much longer value than the placeholder caption"));
+        QCOMPARE(fixed->text(), QString("A much longer value than the placeholder caption"));
     }
 
     void pictureBoxesSizeToPictureOnlyWhenAutosizing() {
-        static const ControlSpec table[] = {
-            kAutoPictureBox,
-            {.name = "picFixed", .kind = ControlKind::PictureBox, .width = 2640, .height = 2760},
-        };
         QWidget client;
-        BuiltControls controls;
-        BuildControls(&client, FontSpec{}, table, controls);
+        QLabel* autoBox = PictureBox(&client, TwipsRect(0, 0, 1695, 2265), true);
+        QLabel* fixedBox = PictureBox(&client, TwipsRect(0, 0, 2640, 2760), false);
         QPixmap tall(96, 216);
         tall.fill(Qt::black);
-        SetPicture(controls.widget("picAuto"), tall);
-        SetPicture(controls.widget("picFixed"), tall);
-        QCOMPARE(controls.widget("picAuto")->size(), QSize(96, 216));
-        QCOMPARE(controls.widget("picFixed")->size(), QSize(176, 184));
+        SetPicture(autoBox, tall);
+        SetPicture(fixedBox, tall);
+        QCOMPARE(autoBox->size(), QSize(96, 216));
+        QCOMPARE(fixedBox->size(), QSize(176, 184));
     }
 
     // A picture given for later is read once, when its box is first shown, and never when
@@ -311,13 +281,8 @@ class KitTests : public QObject {
         QFETCH(bool, replacedFirst);
         QFETCH(bool, shownBefore);
         QFETCH(int, reads);
-        static const ControlSpec table[] = {
-            kAutoPictureBox,
-        };
         QWidget client;
-        BuiltControls controls;
-        BuildControls(&client, FontSpec{}, table, controls);
-        auto* box = controls.get<QLabel>("picAuto");
+        QLabel* box = PictureBox(&client, TwipsRect(0, 0, 1695, 2265), true);
         if (shownBefore) {
             client.show();
         }
@@ -343,42 +308,77 @@ class KitTests : public QObject {
         QCOMPARE(box->size(), box->pixmap().size());
     }
 
-    void menuBarBuildsMenusBarCommandsAndHiddenEntries() {
-        static const MenuSpec table[] = {
-            {"nuFile", MenuKind::Menu, "&File"},
-            {"mnuNext", MenuKind::Item, "Get My Tolvenar Reading"},
-            {"mnuSep", MenuKind::Separator},
-            {"mnuExit", MenuKind::Item, "E&xit"},
-            {"mnuDonate", MenuKind::BarCommand, "&Donate"},
-            {"mnumakemoney", MenuKind::BarCommand, "Make Money &Online", false},
-        };
-        QMenuBar bar;
-        const auto actions = BuildMenuBar(&bar, table);
-        QMenu* file = bar.findChild<QMenu*>("nuFile");
-        QVERIFY(file);
-        QCOMPARE(file->actions().size(), 3);
-        QVERIFY(file->actions()[1]->isSeparator());
-        QCOMPARE(actions["mnuExit"]->text(), QString("E&xit"));
-        QVERIFY(actions["mnuDonate"]->menu() == nullptr);
-        QVERIFY(bar.actions().contains(actions["mnuDonate"]));
-        QVERIFY(!actions["mnumakemoney"]->isVisible());
+    // Link labels take the hand pointer their .ui names; other controls keep the arrow.
+    void linkLabelsTakeTheirHandPointer() {
+        SetHandCursorFactory([](LinkCursor kind) {
+            return QCursor(kind == LinkCursor::HandColour ? Qt::CrossCursor : Qt::WaitCursor);
+        });
+        QWidget client;
+        auto* colour = new QLabel(&client);
+        colour->setProperty(kLinkCursorProperty, QStringLiteral("colour"));
+        auto* mono = new QLabel(&client);
+        mono->setProperty(kLinkCursorProperty, QStringLiteral("mono"));
+        auto* plain = new QLabel(&client);
+        FinishSetup(&client, WindowRole::TopLevel);
+        SetHandCursorFactory({});
+        QCOMPARE(colour->cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(mono->cursor().shape(), Qt::WaitCursor);
+        QCOMPARE(plain->cursor().shape(), Qt::ArrowCursor);
     }
 
-    void windowSpecFixesClientSizeAndDropsMinMaxButtons() {
+    // Menus keep the system colours whatever the window's, and each menu's entry on the bar is
+    // named as the menu; hidden entries stay hidden.
+    void menuBarKeepsSystemColoursAndNamesMenuEntries() {
+        QMainWindow window;
+        QPalette navy = window.palette();
+        navy.setColor(QPalette::Window, QColor(0x15, 0x0F, 0x53));
+        navy.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0xFF));
+        window.setPalette(navy);
+        window.setCentralWidget(new QWidget);
+        auto* bar = new QMenuBar(&window);
+        window.setMenuBar(bar);
+        auto* file = new QMenu(bar);
+        file->setObjectName(QStringLiteral("nuFile"));
+        file->setTitle(QStringLiteral("&File"));
+        auto* makeMoney = new QAction(QStringLiteral("Make Money &Online"), &window);
+        makeMoney->setVisible(false);
+        bar->addAction(file->menuAction());
+        bar->addAction(makeMoney);
+        FinishSetup(&window, WindowRole::TopLevel);
+        QCOMPARE(file->menuAction()->objectName(), QStringLiteral("nuFile"));
+        QVERIFY(!makeMoney->isVisible());
+        const QPalette system = QApplication::palette(bar);
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText}) {
+            QCOMPARE(bar->palette().color(role), system.color(role));
+        }
+    }
+
+    void finishSetupFixesClientSizeAndDropsMinMaxButtons() {
         QMainWindow window;
         auto* client = new QWidget;
+        client->setMinimumSize(TwipsToPixels(7455), TwipsToPixels(4215));
+        client->setMaximumSize(TwipsToPixels(7455), TwipsToPixels(4215));
         window.setCentralWidget(client);
         window.menuBar()->addMenu("&File");
-        const WindowSpec spec{"frmTest",     "Tolvenar v1.0", 7455,      4215,
-                              Rgb(0x150F53), Rgb(0xFFFFFF),   FontSpec{}};
-        ApplyWindowSpec(&window, client, spec, WindowRole::TopLevel);
+        FinishSetup(&window, WindowRole::TopLevel);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(client->size(), QSize(497, 281));
-        QCOMPARE(window.windowTitle(), QString("Tolvenar v1.0"));
         QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(window.minimumSize(), window.maximumSize());
+    }
+
+    // A dialog stays a dialog; a request to stay on top survives the role.
+    void windowRoleKeepsStayOnTop() {
+        QWidget dialog;
+        SetWindowRole(&dialog, WindowRole::Dialog);
+        QCOMPARE(dialog.windowType(), Qt::Dialog);
+        QWidget onTop;
+        onTop.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        SetWindowRole(&onTop, WindowRole::TopLevel);
+        QVERIFY(onTop.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(onTop.windowFlags() & Qt::WindowCloseButtonHint);
     }
 };
 
