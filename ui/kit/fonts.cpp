@@ -59,10 +59,10 @@ QFont MapFont(const FontSpec& spec) {
                                       InstalledFamily(FontFace::MsSansSerif, installed)};
     }();
     QFont font;
-    font.setFamily(resolved.at(static_cast<std::size_t>(spec.face)));
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setFamily(resolved.at(static_cast<std::size_t>(spec.Face)));
+    font.setPixelSize(static_cast<int>(std::lround(spec.Points * 96.0 / 72.0)));
+    font.setBold(spec.Bold);
+    font.setUnderline(spec.Underline);
     // Laid out glyph by glyph and fitted to the pixel grid by the font's own hints, as the
     // classic Windows controls draw text: no kerning, no ligatures, crisp stems. Scripts that
     // need shaping (Arabic, Indic) are still shaped.

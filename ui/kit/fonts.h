@@ -8,10 +8,10 @@ namespace tolvenar {
 enum class FontFace { Verdana, MsSansSerif };
 
 struct FontSpec {
-    FontFace face = FontFace::Verdana;
-    double points = 8.25;
-    bool bold = false;
-    bool underline = false;
+    FontFace Face = FontFace::Verdana;
+    double Points = 8.25;
+    bool Bold = false;
+    bool Underline = false;
 };
 
 // The font for a layout's face and point size, sized in pixels as at 96 dots per inch.
