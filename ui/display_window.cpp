@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace tolvenar {
 
 DisplayWindow::DisplayWindow(ProgramWindows& windows, QWidget* parent)
@@ -51,15 +53,20 @@ DisplayWindow::DisplayWindow(ProgramWindows& windows, QWidget* parent)
 }
 
 void DisplayWindow::showDefaultPictures() {
-    for (const DefaultPicture& picture : kDefaultPictures) {
-        const QString name = QString::fromUtf8(picture.PictureBox.data(),
-                                               static_cast<qsizetype>(picture.PictureBox.size()));
-        // A reading written at once replaces these before the window shows: read only then.
-        const int entry = picture.List->entryOf(picture.Key);
-        RunContained([&] {
-            SetPictureWhenShown(findChild<QLabel*>(name), picture.List->pictureSize(entry),
-                                [&picture] { return DefaultPictureOf(picture.PictureBox); });
-        });
+    for (QLabel* box : {ui_.picSunSign, ui_.picStone, ui_.picStonewithplanet, ui_.picM, ui_.picH}) {
+        // The assets name each default picture by the object name of its box.
+        const QByteArray name = box->objectName().toUtf8();
+        for (const DefaultPicture& picture : kDefaultPictures) {
+            if (picture.PictureBox != std::string_view(name.constData(), name.size())) {
+                continue;
+            }
+            // A reading written at once replaces these before the window shows: read only then.
+            const int entry = picture.List->entryOf(picture.Key);
+            RunContained([&] {
+                SetPictureWhenShown(box, picture.List->pictureSize(entry),
+                                    [&picture] { return DefaultPictureOf(picture.PictureBox); });
+            });
+        }
     }
 }
 
