@@ -120,6 +120,16 @@ class InputWindowTest : public QObject {
         test::CheckTabOrder(main_, kTabOrder);
     }
 
+    // The name boxes have no length limit: Qt's default of 32767 characters would cut a paste.
+    void nameBoxesTakeLongTexts() {
+        const QString longText(40000, u'A');
+        for (QLineEdit* box :
+             {main_->ui().txtFirstName, main_->ui().txtMiddleName, main_->ui().txtLastName}) {
+            box->setText(longText);
+            QCOMPARE(box->text().size(), longText.size());
+        }
+    }
+
     void nothingReadableIsClipped() {
         main_->show();
         test::CheckLabelsUnclipped(main_->centralWidget());

@@ -178,6 +178,16 @@ class ReferFriendWindowTest : public QObject {
         }
     }
 
+    // The form's boxes have no length limit: Qt's default of 32767 characters would cut a paste.
+    void boxesTakeLongTexts() {
+        Fixture f;
+        const QString longText(40000, u'A');
+        for (const char* name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
+            f.edit(name)->setText(longText);
+            QCOMPARE(f.edit(name)->text().size(), longText.size());
+        }
+    }
+
     void texts() {
         Fixture f;
         const QString label3 = f.control<QLabel>("Label3")->text();
