@@ -2,7 +2,7 @@
 
 #include "assets/fixed_pictures.h"
 #include "ui/kit/click_handler.h"
-#include "ui/kit/control_table.h"
+#include "ui/kit/self_sizing.h"
 #include "ui/kit/form_setup.h"
 #include "ui/kit/run_contained.h"
 #include "ui/kit/window_chrome.h"

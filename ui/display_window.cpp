@@ -30,9 +30,6 @@ DisplayWindow::DisplayWindow(ProgramWindows& windows, QWidget* parent)
     FinishSetup(this, WindowRole::TopLevel);
     setWindowTitle(ProgramTitle());
     setWindowIcon(WindowIcon());
-    for (QWidget* control : findChildren<QWidget*>()) {
-        controls_.add(control->objectName(), control);
-    }
 
     AnchorPageFrame(ui_.SSTab1, ui_.SSTab1Page0, ui_.Frame4);
     AnchorPageFrame(ui_.SSTab1, ui_.SSTab1Page1, ui_.Frame3);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ui/clipboard_guard.h"
-#include "ui/kit/control_table.h"
+#include "ui/kit/self_sizing.h"
 #include "ui_display_window.h"
 
 #include <QMainWindow>
@@ -23,8 +23,6 @@ class DisplayWindow : public QMainWindow {
     // ui/display_window.ui describes them.
     const Ui::DisplayWindow& ui() const { return ui_; }
     QTabWidget* tabs() const { return ui_.SSTab1; }
-    // The controls by objectName, for the reading request until it writes through ui().
-    const BuiltControls& controls() const { return controls_; }
 
     // Back: the input window shown, this window closed (its closing steps show the
     // refer-a-friend window), then the refer-a-friend window hidden again.
@@ -40,7 +38,6 @@ class DisplayWindow : public QMainWindow {
 
     ProgramWindows& windows_;
     Ui::DisplayWindow ui_;
-    BuiltControls controls_;
     ClipboardGuard clipboardGuard_;
 };
 

@@ -3,7 +3,7 @@
 #include "assets/fixed_pictures.h"
 #include "ui/end_program.h"
 #include "ui/kit/click_handler.h"
-#include "ui/kit/control_table.h"
+#include "ui/kit/self_sizing.h"
 #include "ui/kit/form_setup.h"
 #include "ui/kit/message_boxes.h"
 #include "ui/kit/window_chrome.h"

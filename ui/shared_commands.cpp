@@ -2,7 +2,7 @@
 
 #include "ui/about_window.h"
 #include "ui/kit/click_handler.h"
-#include "ui/kit/control_table.h"
+#include "ui/kit/self_sizing.h"
 #include "ui/kit/run_contained.h"
 #include "ui/program_windows.h"
 #include "ui/shared_texts.h"

@@ -2,7 +2,7 @@
 // controls, self-sizing captions and pictures.
 #include "ui/kit/captioned_frame.h"
 #include "ui/kit/captions.h"
-#include "ui/kit/control_table.h"
+#include "ui/kit/self_sizing.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/form_setup.h"
 #include "ui/kit/hand_cursor.h"

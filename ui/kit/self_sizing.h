@@ -1,8 +1,6 @@
-// Captions and pictures of self-sizing labels and picture boxes, and a name look-up of a
-// window's controls for code that still finds them by name.
+// Captions and pictures of self-sizing labels and picture boxes.
 #pragma once
 
-#include <QHash>
 #include <QSize>
 #include <QString>
 
@@ -12,21 +10,6 @@ class QPixmap;
 class QWidget;
 
 namespace tolvenar {
-
-// The widgets of one window, by objectName: the reading request finds the display window's
-// fields through it until it writes through the window's typed form.
-class BuiltControls {
-  public:
-    void add(const QString& name, QWidget* widget) { byName_.insert(name, widget); }
-    QWidget* widget(const QString& name) const { return byName_.value(name); }
-    template <class T>
-    T* get(const QString& name) const {
-        return qobject_cast<T*>(widget(name));
-    }
-
-  private:
-    QHash<QString, QWidget*> byName_;
-};
 
 // Sets a label's caption ("&&" shows "&"); a self-sizing label (kAutoSizeProperty) grows or
 // shrinks to fit it, keeping its top left corner.

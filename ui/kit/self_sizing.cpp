@@ -1,4 +1,4 @@
-#include "ui/kit/control_table.h"
+#include "ui/kit/self_sizing.h"
 
 #include "ui/kit/captions.h"
 #include "ui/kit/form_setup.h"
