@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace tolvenar {
+namespace tolvenar::testing {
 
 class MessageRecorder {
   public:
@@ -32,4 +32,4 @@ class MessageRecorder {
     MessageBoxSeam previous_;
 };
 
-}  // namespace tolvenar
+}  // namespace tolvenar::testing

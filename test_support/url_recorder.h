@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace tolvenar {
+namespace tolvenar::testing {
 
 class UrlRecorder : public QObject {
     Q_OBJECT
@@ -31,6 +31,15 @@ class UrlRecorder : public QObject {
 
     QList<QUrl> opened;
 
+    // The address one link operation opens, caught the same way and not kept in `opened`.
+    QUrl addressOf(void (*operation)()) {
+        const qsizetype before = opened.size();
+        operation();
+        const QUrl url = opened.size() > before ? opened.last() : QUrl();
+        opened.resize(before);
+        return url;
+    }
+
   public slots:
     void open(const QUrl& url) {
         opened.append(url);
@@ -40,4 +49,4 @@ class UrlRecorder : public QObject {
     }
 };
 
-}  // namespace tolvenar
+}  // namespace tolvenar::testing

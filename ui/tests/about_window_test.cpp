@@ -1,5 +1,6 @@
 // The About window: layout, modal showing, Enter and Escape, its two links.
 #include "ui/about_window.h"
+#include "test_support/url_recorder.h"
 #include "ui/kit/hand_cursor.h"
 #include "ui/tests/window_checks.h"
 #include "web/links.h"
@@ -11,10 +12,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 #include <array>
 
 using namespace tolvenar;
-using tolvenar::test::ExpectedControl;
+using tolvenar::testing::ExpectedControl;
+using tolvenar::testing::UrlRecorder;
 
 namespace {
 
@@ -40,17 +44,14 @@ const std::array<ExpectedControl, 8> kExpected{{
 
 class AboutWindowTest : public QObject {
     Q_OBJECT
-  public slots:
-    void openUrl(const QUrl& url) { opened_.append(url); }
-
   private slots:
     void initTestCase() {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+        urls_ = std::make_unique<UrlRecorder>();
         SetHandCursorFactory([](LinkCursor kind) {
             return QCursor(kind == LinkCursor::HandColour ? Qt::OpenHandCursor : Qt::ArrowCursor);
         });
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    void cleanupTestCase() { urls_.reset(); }
 
     void asLaidOut() {
         QWidget owner;
@@ -65,14 +66,14 @@ class AboutWindowTest : public QObject {
         // Owned by the window that opened it: a dialog without a task bar entry of its own.
         QCOMPARE(about.windowType(), Qt::Dialog);
         QCOMPARE(about.parentWidget(), &owner);
-        test::CheckControls(&about, &about, kExpected);
+        testing::CheckControls(&about, &about, kExpected);
         QVERIFY(about.ui().cmdOK->isDefault());
         QVERIFY(about.findChildren<QMenuBar*>().isEmpty());
         for (const char* link : {"lblHomePage", "lblCoBrand"}) {
-            QCOMPARE(test::Control(&about, link)->cursor().shape(), Qt::OpenHandCursor);
+            QCOMPARE(testing::Control(&about, link)->cursor().shape(), Qt::OpenHandCursor);
         }
         about.show();
-        test::CheckLabelsUnclipped(&about);
+        testing::CheckLabelsUnclipped(&about);
     }
 
     void linksOpenTheirPages() {
@@ -82,12 +83,12 @@ class AboutWindowTest : public QObject {
             {"lblCoBrand", OpenFullBrandingPage},
         }};
         for (const auto& [name, open] : rows) {
-            opened_.clear();
+            urls_->opened.clear();
             open();
-            const QList<QUrl> expected = opened_;
-            opened_.clear();
-            QTest::mouseClick(test::Control(&about, name), Qt::LeftButton);
-            QCOMPARE(opened_, expected);
+            const QList<QUrl> expected = urls_->opened;
+            urls_->opened.clear();
+            QTest::mouseClick(testing::Control(&about, name), Qt::LeftButton);
+            QCOMPARE(urls_->opened, expected);
         }
     }
 
@@ -132,7 +133,7 @@ class AboutWindowTest : public QObject {
     }
 
   private:
-    QList<QUrl> opened_;
+    std::unique_ptr<UrlRecorder> urls_;
 };
 
 QTEST_MAIN(AboutWindowTest)

@@ -55,7 +55,7 @@ void CheckEveryPartNamed(QWidget* window) {
     }
 }
 
-void CheckNames(const test::NamedControls& controls,
+void CheckNames(const testing::NamedControls& controls,
                 std::initializer_list<std::pair<const char*, const char*>> expected) {
     for (const auto& [name, said] : expected) {
         QWidget* widget = controls.widget(QString::fromLatin1(name));
@@ -90,7 +90,7 @@ QStringList TabStops(QWidget* window, QWidget* first) {
 }
 
 // Presses Enter on a link label that has the focus and returns the page it opened.
-QUrl OpenWithEnter(UrlCatcher& urls, QWidget* link) {
+QUrl OpenWithEnter(UrlRecorder& urls, QWidget* link) {
     urls.opened.clear();
     link->setFocus(Qt::TabFocusReason);
     QTest::keyClick(link, Qt::Key_Return);
@@ -148,7 +148,7 @@ void AccessibilityTest::everyFocusableControlAndPictureIsNamed() {
 
 void AccessibilityTest::namesFollowCaptionsAndLabels() {
     ProgramRun run;
-    CheckNames(test::NamedControls(&run.main()),
+    CheckNames(testing::NamedControls(&run.main()),
                {{"txtFirstName", "First Name"},
                 {"txtMiddleName", "Middle Name"},
                 {"txtLastName", "Last Name"},
@@ -163,7 +163,7 @@ void AccessibilityTest::namesFollowCaptionsAndLabels() {
                  "site. Put your site's name &  link here. See \"Help\" for details.    Click Here "
                  "for more info on co-branding."}});
     DisplayWindow& display = run.windows->displayWindow();
-    CheckNames(test::NamedControls(&display),
+    CheckNames(testing::NamedControls(&display),
                {{"cmdBack", "Back"},
                 {"txtSunSignPositiveTraits", "Positive Traits"},
                 {"txtSunSignNegativeTraits", "Negative Traits"},
@@ -175,7 +175,7 @@ void AccessibilityTest::namesFollowCaptionsAndLabels() {
                 {"picH", "Hand position"},
                 {"Label14", "About Your Rune Stone"}});
     AboutWindow about(&display);
-    CheckNames(test::NamedControls(&about), {{"Picture1", "Tolvenar"}, {"cmdOK", "OK"}});
+    CheckNames(testing::NamedControls(&about), {{"Picture1", "Tolvenar"}, {"cmdOK", "OK"}});
 
     FreshNagScreen nag;
     const std::pair<const char*, const char*> nagNames[] = {
@@ -228,7 +228,7 @@ void AccessibilityTest::readingPicturesAreNamedAfterWhatTheyShow() {
     run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), month, day - 1, 1990);
     RequestReading(*run.windows);
     QVERIFY(run.display());
-    const test::NamedControls controls(run.display());
+    const testing::NamedControls controls(run.display());
     const QString expected[][2] = {
         {QStringLiteral("picSunSign"), sign},
         {QStringLiteral("picStone"), rune},
@@ -245,7 +245,7 @@ void AccessibilityTest::readingPicturesAreNamedAfterWhatTheyShow() {
 void AccessibilityTest::linkLabelsAreKeyboardStopsAfterTheLayoutOrder() {
     ProgramRun run;
     QVERIFY(ShowActive(&run.main()));
-    const test::NamedControls main(&run.main());
+    const testing::NamedControls main(&run.main());
     // The offer label behind the other one is no stop.
     QCOMPARE(TabStops(&run.main(), main.widget(QStringLiteral("txtFirstName"))),
              (QStringList{"txtFirstName", "txtMiddleName", "txtLastName", "cboMonth", "cboDate",
@@ -257,7 +257,7 @@ void AccessibilityTest::linkLabelsAreKeyboardStopsAfterTheLayoutOrder() {
     run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), 0, 19, 1990);
     RequestReading(*run.windows);
     QVERIFY(run.display() && QTest::qWaitForWindowActive(run.display()));
-    const test::NamedControls display(run.display());
+    const testing::NamedControls display(run.display());
     // Page 2 is shown: the boxes of the other pages are no stops, its two link headings are.
     QCOMPARE(
         TabStops(run.display(), display.widget(QStringLiteral("cmdBack"))),
@@ -272,10 +272,10 @@ void AccessibilityTest::linkLabelsAreKeyboardStopsAfterTheLayoutOrder() {
 }
 
 void AccessibilityTest::enterOnALinkLabelOpensItsPage() {
-    UrlCatcher urls;
+    UrlRecorder urls;
     ProgramRun run;
     QVERIFY(ShowActive(&run.main()));
-    const test::NamedControls main(&run.main());
+    const testing::NamedControls main(&run.main());
     QCOMPARE(OpenWithEnter(urls, main.widget(QStringLiteral("Label61"))),
              urls.addressOf(OpenHomeSite));
     QCOMPARE(OpenWithEnter(urls, main.widget(QStringLiteral("lblCobrand"))),
@@ -304,9 +304,9 @@ void AccessibilityTest::aFocusedLinkIsALinkNamedAsItsLabel() {
     ProgramRun run;
     QVERIFY(ShowActive(&run.main()));
     for (const char* name : {"Label61", "lblCobrand", "Label2"}) {
-        QWidget* link = test::NamedControls(&run.main()).widget(QString::fromLatin1(name));
+        QWidget* link = testing::NamedControls(&run.main()).widget(QString::fromLatin1(name));
         QCOMPARE(link->focusPolicy(), Qt::NoFocus);
-        test::NamedControls(&run.main()).widget(QStringLiteral("cmdNext"))->setFocus();
+        testing::NamedControls(&run.main()).widget(QStringLiteral("cmdNext"))->setFocus();
         const QImage unfocused = link->grab().toImage();
         link->setFocus(Qt::TabFocusReason);
         QVERIFY2(link->hasFocus(), name);
@@ -323,4 +323,3 @@ void AccessibilityTest::aFocusedLinkIsALinkNamedAsItsLabel() {
 
 QTEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"
-#include "moc_display_harness.cpp"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "assets/image_lists.h"
+#include "test_support/url_recorder.h"
 #include "ui/display_window.h"
 #include "ui/input_window.h"
 #include "ui/kit/message_boxes.h"
@@ -32,38 +33,6 @@
 #include <utility>
 
 namespace tolvenar::testing {
-
-// Captures the addresses QDesktopServices would hand to a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-  public:
-    UrlCatcher() {
-        for (const char* scheme : {"http", "https"}) {
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-        }
-    }
-    ~UrlCatcher() override {
-        for (const char* scheme : {"http", "https"}) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        }
-    }
-    UrlCatcher(const UrlCatcher&) = delete;
-    UrlCatcher& operator=(const UrlCatcher&) = delete;
-
-    QList<QUrl> opened;
-
-    // The address one link operation opens, caught the same way.
-    QUrl addressOf(void (*operation)()) {
-        const qsizetype before = opened.size();
-        operation();
-        const QUrl url = opened.size() > before ? opened.last() : QUrl();
-        opened.resize(before);
-        return url;
-    }
-
-  public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 // The windows of one program run, with messages and the end of the process recorded.
 class ProgramRun {
@@ -148,7 +117,7 @@ inline constexpr std::array<const char*, 31> kReadingFields = {
 
 // What one field shows: a label's text, a text box's text, or a picture box's image.
 inline QVariant FieldContent(const DisplayWindow& display, const QString& name) {
-    QWidget* widget = test::NamedControls(&display).widget(name);
+    QWidget* widget = testing::NamedControls(&display).widget(name);
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
         return box->toPlainText();
     }

@@ -48,7 +48,9 @@ struct FreshDisplay {
         windows.reset();
         SetHandCursorFactory({});
     }
-    QWidget* control(const QString& name) const { return test::NamedControls(window).widget(name); }
+    QWidget* control(const QString& name) const {
+        return testing::NamedControls(window).widget(name);
+    }
 
     std::unique_ptr<ProgramWindows> windows;
     DisplayWindow* window = nullptr;

@@ -42,7 +42,7 @@ struct ReadingShown : ProgramRun {
         RequestReading(*windows);
     }
     QWidget* control(const QString& name) const {
-        return test::NamedControls(display()).widget(name);
+        return testing::NamedControls(display()).widget(name);
     }
     // Where the mouse acts on a control: the text area of a reading box, else the control.
     QWidget* mouseTarget(const QString& name) const {
@@ -131,7 +131,7 @@ void DisplayWindowTest::linkLabelsOpenTheirPages_data() {
 void DisplayWindowTest::linkLabelsOpenTheirPages() {
     QFETCH(QString, label);
     QFETCH(LinkOperation, operation);
-    UrlCatcher urls;
+    UrlRecorder urls;
     ReadingShown run;
     const QUrl expected = urls.addressOf(operation);
     QVERIFY(expected.isValid());
@@ -153,7 +153,7 @@ void DisplayWindowTest::menuCommandsOpenTheirPages_data() {
 void DisplayWindowTest::menuCommandsOpenTheirPages() {
     QFETCH(QString, item);
     QFETCH(LinkOperation, operation);
-    UrlCatcher urls;
+    UrlRecorder urls;
     ReadingShown run;
     const QUrl expected = urls.addressOf(operation);
     run.display()->findChild<QAction*>(item)->trigger();
@@ -163,7 +163,7 @@ void DisplayWindowTest::menuCommandsOpenTheirPages() {
 }
 
 void DisplayWindowTest::donateActsFromTheBarItself() {
-    UrlCatcher urls;
+    UrlRecorder urls;
     ReadingShown run;
     QAction* donate = run.display()->findChild<QAction*>(QStringLiteral("mnuDonate"));
     QCOMPARE(donate->menu(), nullptr);
@@ -221,7 +221,7 @@ void DisplayWindowTest::mouseInReadingBoxEmptiesClipboard() {
     } else if (event == "click") {
         QTest::mouseClick(target, Qt::LeftButton, {}, inside);
     } else {
-        test::NamedControls(run.display())
+        testing::NamedControls(run.display())
             .get<QPlainTextEdit>(box)
             ->setPlainText(QStringLiteral("x"));
     }
@@ -251,8 +251,8 @@ void DisplayWindowTest::mouseElsewhereKeepsClipboard() {
 
 void DisplayWindowTest::keyboardCopyLastsUntilMouseInReadingBox() {
     ReadingShown run;
-    auto* box =
-        test::NamedControls(run.display()).get<QPlainTextEdit>(QStringLiteral("txtAboutRuneStone"));
+    auto* box = testing::NamedControls(run.display())
+                    .get<QPlainTextEdit>(QStringLiteral("txtAboutRuneStone"));
     const QString about = box->toPlainText();
     QVERIFY(!about.isEmpty());
     box->setFocus();
@@ -279,7 +279,7 @@ void DisplayWindowTest::closingDisplayShowsReferAFriend_data() {
 
 void DisplayWindowTest::closingDisplayShowsReferAFriend() {
     QFETCH(bool, byMenu);
-    UrlCatcher urls;
+    UrlRecorder urls;
     ReadingShown run;
     if (byMenu) {
         run.display()->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
@@ -306,7 +306,7 @@ void DisplayWindowTest::closingInputWindowShowsReferAFriend() {
 }
 
 void DisplayWindowTest::aboutClosedWithEscapeLeavesDisplayUnchanged() {
-    UrlCatcher urls;
+    UrlRecorder urls;
     ReadingShown run;
     run.display()->tabs()->setCurrentIndex(1);
     const QMap<QString, QVariant> before = Snapshot(*run.display());
@@ -330,4 +330,3 @@ void DisplayWindowTest::aboutClosedWithEscapeLeavesDisplayUnchanged() {
 
 QTEST_MAIN(DisplayWindowTest)
 #include "display_window_test.moc"
-#include "moc_display_harness.cpp"

@@ -11,6 +11,8 @@
 
 namespace tolvenar {
 
+using namespace tolvenar::testing;
+
 namespace {
 
 // A window whose closing steps record whether the program was ending, and may refuse.

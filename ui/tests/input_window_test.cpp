@@ -1,6 +1,7 @@
 // The input window: layout, name-key filter, lists, links, menus, focus and closing.
 #include "ui/input_window.h"
 #include "settings/settings_store.h"
+#include "test_support/url_recorder.h"
 #include "ui/display_window.h"
 #include "ui/end_program.h"
 #include "ui/kit/hand_cursor.h"
@@ -26,7 +27,8 @@
 #include <memory>
 
 using namespace tolvenar;
-using tolvenar::test::ExpectedControl;
+using tolvenar::testing::ExpectedControl;
+using tolvenar::testing::UrlRecorder;
 
 namespace {
 
@@ -66,15 +68,11 @@ constexpr std::array<const char*, 8> kTabOrder{"txtFirstName", "txtMiddleName", 
 
 class InputWindowTest : public QObject {
     Q_OBJECT
-  public slots:
-    void openUrl(const QUrl& url) { opened_.append(url); }
-
   private slots:
     void initTestCase() {
         settingsFolder_ = std::make_unique<QTemporaryDir>();
         settingsFolderOverride() = settingsFolder_->path();
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+        urls_ = std::make_unique<UrlRecorder>();
         messageBoxes().showOk = [this](MessageIcon, const QString& text) { messages_ << text; };
         messageBoxes().askYesNo = [](const QString&) { return false; };
         // Distinct pointers per link kind, so the test sees which one each control got.
@@ -84,14 +82,11 @@ class InputWindowTest : public QObject {
         });
     }
 
-    void cleanupTestCase() {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    }
+    void cleanupTestCase() { urls_.reset(); }
 
     void init() {
         messages_.clear();
-        opened_.clear();
+        urls_->opened.clear();
         windows_ = std::make_unique<ProgramWindows>();
         main_ = &windows_->inputWindow();
     }
@@ -116,8 +111,8 @@ class InputWindowTest : public QObject {
     }
 
     void controlsAsLaidOut() {
-        test::CheckControls(main_, main_->centralWidget(), kExpected);
-        test::CheckTabOrder(main_, kTabOrder);
+        testing::CheckControls(main_, main_->centralWidget(), kExpected);
+        testing::CheckTabOrder(main_, kTabOrder);
     }
 
     // The name boxes have no length limit: Qt's default of 32767 characters would cut a paste.
@@ -132,10 +127,10 @@ class InputWindowTest : public QObject {
 
     void nothingReadableIsClipped() {
         main_->show();
-        test::CheckLabelsUnclipped(main_->centralWidget());
+        testing::CheckLabelsUnclipped(main_->centralWidget());
         for (const char* name : {"cmdNext"}) {
             const auto* button =
-                test::NamedControls(main_).get<QPushButton>(QString::fromLatin1(name));
+                testing::NamedControls(main_).get<QPushButton>(QString::fromLatin1(name));
             QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
         }
     }
@@ -149,15 +144,17 @@ class InputWindowTest : public QObject {
             {"txtFirstName", Qt::IBeamCursor},
         }};
         for (const auto& [name, shape] : rows) {
-            QCOMPARE(test::NamedControls(main_).widget(QString::fromLatin1(name))->cursor().shape(),
-                     shape);
+            QCOMPARE(
+                testing::NamedControls(main_).widget(QString::fromLatin1(name))->cursor().shape(),
+                shape);
         }
     }
 
     void listsFilledAndFirstEntriesChosen() {
-        const auto* month = test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboMonth"));
-        const auto* day = test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboDate"));
-        const auto* year = test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboYear"));
+        const auto* month =
+            testing::NamedControls(main_).get<QComboBox>(QStringLiteral("cboMonth"));
+        const auto* day = testing::NamedControls(main_).get<QComboBox>(QStringLiteral("cboDate"));
+        const auto* year = testing::NamedControls(main_).get<QComboBox>(QStringLiteral("cboYear"));
         QCOMPARE(month->count(), 12);
         QCOMPARE(month->itemText(0), QStringLiteral("January"));
         QCOMPARE(month->itemText(11), QStringLiteral("December"));
@@ -179,18 +176,24 @@ class InputWindowTest : public QObject {
     }
 
     void birthDetailsReadFromTheControls() {
-        test::NamedControls(main_)
+        testing::NamedControls(main_)
             .get<QLineEdit>(QStringLiteral("txtFirstName"))
             ->setText(QStringLiteral("ÅSA"));
-        test::NamedControls(main_)
+        testing::NamedControls(main_)
             .get<QLineEdit>(QStringLiteral("txtMiddleName"))
             ->setText(QStringLiteral(" "));
-        test::NamedControls(main_)
+        testing::NamedControls(main_)
             .get<QLineEdit>(QStringLiteral("txtLastName"))
             ->setText(QStringLiteral("LUND"));
-        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(3);
-        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(30);
-        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboYear"))->setCurrentIndex(100);
+        testing::NamedControls(main_)
+            .get<QComboBox>(QStringLiteral("cboMonth"))
+            ->setCurrentIndex(3);
+        testing::NamedControls(main_)
+            .get<QComboBox>(QStringLiteral("cboDate"))
+            ->setCurrentIndex(30);
+        testing::NamedControls(main_)
+            .get<QComboBox>(QStringLiteral("cboYear"))
+            ->setCurrentIndex(100);
         BirthDetails details = main_->readBirthDetails();
         QCOMPARE(details.FirstName, std::string("\xC3\x85SA"));
         QCOMPARE(details.MiddleName, std::string(" "));
@@ -199,8 +202,12 @@ class InputWindowTest : public QObject {
         QCOMPARE(details.DayIndex, 30);
         QCOMPARE(details.Year, 2000);
 
-        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboYear"))->setCurrentIndex(-1);
-        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboMonth"))->setCurrentIndex(-1);
+        testing::NamedControls(main_)
+            .get<QComboBox>(QStringLiteral("cboYear"))
+            ->setCurrentIndex(-1);
+        testing::NamedControls(main_)
+            .get<QComboBox>(QStringLiteral("cboMonth"))
+            ->setCurrentIndex(-1);
         details = main_->readBirthDetails();
         QCOMPARE(details.Year, 0);
         QCOMPARE(details.MonthIndex, -1);
@@ -208,7 +215,7 @@ class InputWindowTest : public QObject {
 
     void typedNamesArriveInUpperCase() {
         for (const char* name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
-            auto* box = test::NamedControls(main_).get<QLineEdit>(QString::fromLatin1(name));
+            auto* box = testing::NamedControls(main_).get<QLineEdit>(QString::fromLatin1(name));
             QTest::keyClicks(box, QStringLiteral("anna Bo"));
             QCOMPARE(box->text(), QStringLiteral("ANNA BO"));
             QTest::keyClick(box, Qt::Key_Backspace);
@@ -232,7 +239,7 @@ class InputWindowTest : public QObject {
     void rejectedCharactersShowTheMessage() {
         QFETCH(QString, box);
         QFETCH(QString, typed);
-        auto* edit = test::NamedControls(main_).get<QLineEdit>(box);
+        auto* edit = testing::NamedControls(main_).get<QLineEdit>(box);
         QTest::keyClicks(edit, QStringLiteral("ab"));
         // A key event carrying the character, as a keyboard layout with it delivers it.
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, typed, Qt::NoModifier);
@@ -259,7 +266,7 @@ class InputWindowTest : public QObject {
         QFETCH(int, messages);
         for (const char* name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
             messages_.clear();
-            auto* edit = test::NamedControls(main_).get<QLineEdit>(QString::fromLatin1(name));
+            auto* edit = testing::NamedControls(main_).get<QLineEdit>(QString::fromLatin1(name));
             edit->clear();
             QInputMethodEvent preedit(QStringLiteral("^"), {});
             QCoreApplication::sendEvent(edit, &preedit);
@@ -277,7 +284,7 @@ class InputWindowTest : public QObject {
     // Ctrl+V types the control character 22 and is refused like any other; the box's own
     // context-menu paste is not filtered.
     void pasteKeyRefusedButMenuPasteUnfiltered() {
-        auto* edit = test::NamedControls(main_).get<QLineEdit>(QStringLiteral("txtLastName"));
+        auto* edit = testing::NamedControls(main_).get<QLineEdit>(QStringLiteral("txtLastName"));
         QGuiApplication::clipboard()->setText(QStringLiteral("o'neil-2"));
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), QString());
@@ -296,17 +303,17 @@ class InputWindowTest : public QObject {
             {"lblFullBrand", OpenFullBrandingPage},
         }};
         for (const auto& [name, open] : rows) {
-            opened_.clear();
-            QTest::mouseClick(test::NamedControls(main_).widget(QString::fromLatin1(name)),
+            urls_->opened.clear();
+            QTest::mouseClick(testing::NamedControls(main_).widget(QString::fromLatin1(name)),
                               Qt::LeftButton);
-            QCOMPARE(opened_.size(), 1);
-            opened_.clear();
+            QCOMPARE(urls_->opened.size(), 1);
+            urls_->opened.clear();
             open();
-            const QUrl expected = opened_.value(0);
-            opened_.clear();
-            QTest::mouseClick(test::NamedControls(main_).widget(QString::fromLatin1(name)),
+            const QUrl expected = urls_->opened.value(0);
+            urls_->opened.clear();
+            QTest::mouseClick(testing::NamedControls(main_).widget(QString::fromLatin1(name)),
                               Qt::LeftButton);
-            QCOMPARE(opened_.value(0), expected);
+            QCOMPARE(urls_->opened.value(0), expected);
         }
     }
 
@@ -358,12 +365,12 @@ class InputWindowTest : public QObject {
         }};
         QSet<QUrl> distinct;
         for (const auto& [name, open] : rows) {
-            opened_.clear();
+            urls_->opened.clear();
             open();
-            const QUrl expected = opened_.value(0);
-            opened_.clear();
+            const QUrl expected = urls_->opened.value(0);
+            urls_->opened.clear();
             main_->findChild<QAction*>(QString::fromLatin1(name))->trigger();
-            QCOMPARE(opened_, QList<QUrl>{expected});
+            QCOMPARE(urls_->opened, QList<QUrl>{expected});
             distinct.insert(expected);
         }
         QCOMPARE(distinct.size(), 5);
@@ -376,8 +383,8 @@ class InputWindowTest : public QObject {
         // 0: a click, 1: the menu, 2: Enter on the focused button, 3: Space on it.
         for (int way = 0; way < 4; ++way) {
             messages_.clear();
-            auto* next = test::NamedControls(main_).get<QPushButton>(QStringLiteral("cmdNext"));
-            test::NamedControls(main_).widget(QStringLiteral("cboYear"))->setFocus();
+            auto* next = testing::NamedControls(main_).get<QPushButton>(QStringLiteral("cmdNext"));
+            testing::NamedControls(main_).widget(QStringLiteral("cboYear"))->setFocus();
             if (way == 0) {
                 next->click();
             } else if (way == 1) {
@@ -388,7 +395,7 @@ class InputWindowTest : public QObject {
             }
             QCOMPARE(messages_, QStringList{QStringLiteral("Please Enter Your First Name")});
             QCOMPARE(QApplication::focusWidget(),
-                     test::NamedControls(main_).widget(QStringLiteral("txtFirstName")));
+                     testing::NamedControls(main_).widget(QStringLiteral("txtFirstName")));
         }
     }
 
@@ -403,7 +410,7 @@ class InputWindowTest : public QObject {
             {InputFocus::Year, "cboYear"},
         }};
         for (const auto& [target, name] : rows) {
-            test::NamedControls(main_).widget(QStringLiteral("cmdNext"))->setFocus();
+            testing::NamedControls(main_).widget(QStringLiteral("cmdNext"))->setFocus();
             main_->focusControl(target);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
         }
@@ -415,7 +422,7 @@ class InputWindowTest : public QObject {
         main_->show();
         QVERIFY(QTest::qWaitForWindowActive(main_));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtFirstName"));
-        QWidget* next = test::NamedControls(main_).widget(QStringLiteral("cmdNext"));
+        QWidget* next = testing::NamedControls(main_).widget(QStringLiteral("cmdNext"));
         next->setFocus();
         QTest::keyClick(next, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdExit"));
@@ -439,7 +446,7 @@ class InputWindowTest : public QObject {
         QPointer<InputWindow> window = main_;
         switch (way) {
             case 0:
-                test::NamedControls(main_).get<QPushButton>(QStringLiteral("cmdExit"))->click();
+                testing::NamedControls(main_).get<QPushButton>(QStringLiteral("cmdExit"))->click();
                 break;
             case 1:
                 main_->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
@@ -457,9 +464,11 @@ class InputWindowTest : public QObject {
 
     void entriesKeptWhileHidden() {
         main_->show();
-        auto* first = test::NamedControls(main_).get<QLineEdit>(QStringLiteral("txtFirstName"));
+        auto* first = testing::NamedControls(main_).get<QLineEdit>(QStringLiteral("txtFirstName"));
         QTest::keyClicks(first, QStringLiteral("eva"));
-        test::NamedControls(main_).get<QComboBox>(QStringLiteral("cboDate"))->setCurrentIndex(11);
+        testing::NamedControls(main_)
+            .get<QComboBox>(QStringLiteral("cboDate"))
+            ->setCurrentIndex(11);
         main_->hide();
         main_->show();
         QCOMPARE(&windows_->inputWindow(), main_);
@@ -472,7 +481,7 @@ class InputWindowTest : public QObject {
     std::unique_ptr<ProgramWindows> windows_;
     InputWindow* main_ = nullptr;
     QStringList messages_;
-    QList<QUrl> opened_;
+    std::unique_ptr<UrlRecorder> urls_;
 };
 
 QTEST_MAIN(InputWindowTest)

@@ -29,7 +29,7 @@ constexpr int Day(int day) {
 }
 
 void AskForReading(ProgramRun& run) {
-    QTest::mouseClick(test::NamedControls(&run.main()).widget(QStringLiteral("cmdNext")),
+    QTest::mouseClick(testing::NamedControls(&run.main()).widget(QStringLiteral("cmdNext")),
                       Qt::LeftButton);
 }
 
@@ -103,7 +103,7 @@ void ReadingRequestTest::refusalShowsItsMessageAndOpensNoWindow() {
     if (focused.isEmpty()) {
         QCOMPARE(run.main().focusWidget(), before);
     } else {
-        QCOMPARE(run.main().focusWidget(), test::NamedControls(&run.main()).widget(focused));
+        QCOMPARE(run.main().focusWidget(), testing::NamedControls(&run.main()).widget(focused));
     }
 }
 
@@ -310,5 +310,4 @@ void ReadingRequestTest::readingEmptiesTheClipboardOnce() {
 }
 
 QTEST_MAIN(ReadingRequestTest)
-#include "moc_display_harness.cpp"
 #include "reading_request_test.moc"

@@ -71,5 +71,4 @@ class ReadingSoakTest : public QObject {
 };
 
 QTEST_MAIN(ReadingSoakTest)
-#include "moc_display_harness.cpp"
 #include "reading_soak_test.moc"

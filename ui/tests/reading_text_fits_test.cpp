@@ -57,7 +57,7 @@ class ReadingTextFitsTest : public QObject {
         DisplayWindow* display = run.display();
         QVERIFY(display);
         for (const char* pageName : {"Frame4", "Frame3", "Frame1"}) {
-            auto* page = qobject_cast<QFrame*>(test::NamedControls(display).widget(pageName));
+            auto* page = qobject_cast<QFrame*>(testing::NamedControls(display).widget(pageName));
             QVERIFY(page);
             const QRect visible = page->contentsRect();
             // The text that takes the largest share of the free width before the next control on
@@ -107,5 +107,4 @@ class ReadingTextFitsTest : public QObject {
 };
 
 QTEST_MAIN(ReadingTextFitsTest)
-#include "moc_display_harness.cpp"
 #include "reading_text_fits_test.moc"

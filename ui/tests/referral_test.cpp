@@ -11,6 +11,8 @@
 
 namespace tolvenar {
 
+using namespace tolvenar::testing;
+
 namespace {
 
 const QString kMain = QStringLiteral(TEST_MAIN_SITE_HOST);

@@ -33,7 +33,7 @@ namespace {
 
 // Position of a label among its parent's children: later ones are drawn in front.
 int StackPosition(const InputWindow& window, const char* name) {
-    QWidget* label = test::Control(&window, name);
+    QWidget* label = testing::Control(&window, name);
     return static_cast<int>(label->parentWidget()->children().indexOf(label));
 }
 
@@ -131,7 +131,7 @@ class StartUpTest : public QObject {
         const QString back =
             front == u"lblCobrand" ? QStringLiteral("lblFullBrand") : QStringLiteral("lblCobrand");
         if (number != 7) {
-            test::NamedControls(&window).widget(back)->raise();
+            testing::NamedControls(&window).widget(back)->raise();
         }
         SetRandomSource([r] { return r; });
         DrawOfferLabel(window);

@@ -14,6 +14,8 @@
 
 namespace tolvenar {
 
+using namespace tolvenar::testing;
+
 namespace {
 
 const QString kQuestion = QStringLiteral(

@@ -12,7 +12,7 @@
 
 #include <span>
 
-namespace tolvenar::test {
+namespace tolvenar::testing {
 
 struct ExpectedControl {
     const char* name;
@@ -116,4 +116,4 @@ inline void CheckLabelsUnclipped(const QWidget* client) {
     }
 }
 
-}  // namespace tolvenar::test
+}  // namespace tolvenar::testing

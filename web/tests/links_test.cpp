@@ -11,6 +11,8 @@
 
 namespace tolvenar {
 
+using namespace tolvenar::testing;
+
 using LinkOperation = void (*)();
 
 }  // namespace tolvenar
