@@ -10,7 +10,7 @@ namespace tolvenar {
 
 namespace {
 
-// Windows has the original faces. Elsewhere a metric look-alike comes first, so fontconfig
+// Windows has both faces. Elsewhere a metric look-alike comes first, so fontconfig
 // never runs its slow fallback search for a face that is not installed: DejaVu Sans shares
 // Verdana's wide, large-x-height design; Liberation Sans matches the Arial-like widths of
 // MS Sans Serif.
@@ -63,9 +63,9 @@ QFont MapFont(const FontSpec& spec) {
     font.setPixelSize(static_cast<int>(std::lround(spec.Points * 96.0 / 72.0)));
     font.setBold(spec.Bold);
     font.setUnderline(spec.Underline);
-    // Laid out glyph by glyph and fitted to the pixel grid by the font's own hints, as the
-    // classic Windows controls draw text: no kerning, no ligatures, crisp stems. Scripts that
-    // need shaping (Arabic, Indic) are still shaped.
+    // Laid out glyph by glyph and fitted to the pixel grid by the font's own hints: no
+    // kerning, no ligatures, crisp stems at these small sizes, and half the layout work.
+    // Scripts that need shaping (Arabic, Indic) are still shaped.
     font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;

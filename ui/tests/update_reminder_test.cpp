@@ -219,9 +219,9 @@ class UpdateReminderTest : public QObject {
         QVERIFY(QFile::exists(folder_->path() + '/' + name + '/' + name + ".conf"));
     }
 
-    // The store an earlier release wrote, when the program file was "Tolvenar", is the one the
-    // program reads whatever its file is called now (the command is "tolvenar"); no store of
-    // another name appears beside it.
+    // A store named "Tolvenar", as the program file was once called, is the one the program
+    // reads whatever its file is called (the command is "tolvenar"); no store of another name
+    // appears beside it.
     void storeOfEarlierReleasesIsRead_data() {
         QTest::addColumn<QString>("fileName");
         QTest::newRow("lower-case command") << QStringLiteral("tolvenar");
