@@ -50,10 +50,10 @@ QPixmap ImageList::picture(int entry) const {
                                    static_cast<qsizetype>(table_->Folder.size())))
             .arg(entry)
             .arg(highDensity ? 2 : 1);
-    return pictures::CachedPicture(cacheKey, [&] { return Decode(entryKey, highDensity); });
+    return pictures::CachedPicture(cacheKey, [&] { return decode(entryKey, highDensity); });
 }
 
-QPixmap ImageList::Decode(std::string_view entryKey, bool highDensity) const {
+QPixmap ImageList::decode(std::string_view entryKey, bool highDensity) const {
     const std::string folder = std::string(table_->Folder) + "/";
     // The posture drawings are GIF files under ".jpg" keys: name the format outright.
     const char* format = table_->Format == pictures::StoredFormat::Gif ? "gif" : "jpeg";

@@ -27,7 +27,7 @@ class ImageList {
     int entryOf(std::string_view key) const;
 
   private:
-    QPixmap Decode(std::string_view entryKey, bool highDensity) const;
+    QPixmap decode(std::string_view entryKey, bool highDensity) const;
 
     const pictures::ListTable* table_;
 };

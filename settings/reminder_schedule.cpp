@@ -31,13 +31,13 @@ QDate ParseReminderDate(const QString& text) {
 
 ReminderDue CheckUpdateReminder() {
     SettingsStore store;
-    const std::optional<QString> stored = store.Read(kDurationKey);
+    const std::optional<QString> stored = store.read(kDurationKey);
     if (!stored) {
         return ReminderDue::No;
     }
     const QDate today = Today();
     if (stored->isEmpty()) {
-        store.Write(kDurationKey, ReminderDateText(today));
+        store.write(kDurationKey, ReminderDateText(today));
         return ReminderDue::No;
     }
     const QDate last = ParseReminderDate(*stored);
@@ -51,7 +51,7 @@ ReminderDue CheckUpdateReminder() {
 
 void RecordReminderShown() {
     SettingsStore store;
-    store.Write(kDurationKey, ReminderDateText(Today()));
+    store.write(kDurationKey, ReminderDateText(Today()));
 }
 
 }  // namespace tolvenar

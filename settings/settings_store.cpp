@@ -64,7 +64,7 @@ SettingsStore::SettingsStore(const QString& applicationName)
 
 SettingsStore::~SettingsStore() = default;
 
-std::optional<QString> SettingsStore::Read(const QString& key) {
+std::optional<QString> SettingsStore::read(const QString& key) {
     if (!settings_) {
         return std::nullopt;
     }
@@ -76,7 +76,7 @@ std::optional<QString> SettingsStore::Read(const QString& key) {
     return DecodeSettingText(stored);
 }
 
-bool SettingsStore::Write(const QString& key, const QString& value) {
+bool SettingsStore::write(const QString& key, const QString& value) {
     if (!settings_) {
         return false;
     }
@@ -85,7 +85,7 @@ bool SettingsStore::Write(const QString& key, const QString& value) {
     return settings_->status() == QSettings::NoError;
 }
 
-QString SettingsStore::Location() const {
+QString SettingsStore::location() const {
     return settings_ ? settings_->fileName() : location_;
 }
 

@@ -32,11 +32,11 @@ class SettingsStore {
 
     // The decoded value under `key` in section "Settings": empty when absent or unparsable;
     // nothing when the store cannot be reached (its file unreadable, a folder, a pipe).
-    std::optional<QString> Read(const QString& key);
+    std::optional<QString> read(const QString& key);
     // Stores `value` under `key`, both encoded, and flushes; false when the store refused.
-    bool Write(const QString& key, const QString& value);
+    bool write(const QString& key, const QString& value);
     // The file name or registry path behind the store.
-    QString Location() const;
+    QString location() const;
 
   private:
     std::unique_ptr<QSettings> settings_;  // null when the store's file is not a regular file

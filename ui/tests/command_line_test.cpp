@@ -106,7 +106,7 @@ class CommandLineTest : public QObject {
         QCOMPARE(ApplicationName(), QStringLiteral("Tolvenar"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("4.5"));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("net.orlenta.Tolvenar"));
-        QVERIFY(SettingsStore().Location().endsWith(QStringLiteral("/Tolvenar/Tolvenar.conf")));
+        QVERIFY(SettingsStore().location().endsWith(QStringLiteral("/Tolvenar/Tolvenar.conf")));
     }
 };
 

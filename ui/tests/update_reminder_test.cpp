@@ -78,7 +78,7 @@ int RunChildMode(int argc, char** argv) {
         RunUpdateReminder();
         printf("asked=%d\n", asked);
     }
-    const std::optional<QString> value = SettingsStore().Read(kDurationKey);
+    const std::optional<QString> value = SettingsStore().read(kDurationKey);
     printf("%s", value ? qPrintable(*value) : "<unreadable>");
     return 0;
 }
@@ -139,12 +139,12 @@ class UpdateReminderTest : public QObject {
         QFETCH(bool, asks);
         QFETCH(QString, after);
         if (storedByHand) {
-            QSettings raw(SettingsStore().Location(), QSettings::IniFormat);
+            QSettings raw(SettingsStore().location(), QSettings::IniFormat);
             raw.setValue("Settings/" + EncodeSettingText(kDurationKey), stored);
             raw.sync();
             QCOMPARE(raw.status(), QSettings::NoError);
         } else if (!stored.isNull()) {
-            QVERIFY(SettingsStore().Write(kDurationKey, stored));
+            QVERIFY(SettingsStore().write(kDurationKey, stored));
         }
         answer_ = answer;
         UrlRecorder recorder;
@@ -172,7 +172,7 @@ class UpdateReminderTest : public QObject {
         for (char& byte : noise) {
             byte = static_cast<char>(random.bounded(256));
         }
-        const QString location = SettingsStore().Location();
+        const QString location = SettingsStore().location();
         QVERIFY(QDir().mkpath(QFileInfo(location).path()));
         QFile file(location);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -199,7 +199,7 @@ class UpdateReminderTest : public QObject {
 
         QCOMPARE(questions_, QStringList{});
         QCOMPARE(recorder.opened.size(), 0);
-        QVERIFY(!SettingsStore().Write(kDurationKey, QStringLiteral("2024-03-01")));
+        QVERIFY(!SettingsStore().write(kDurationKey, QStringLiteral("2024-03-01")));
     }
 
     // The real per-user store of the platform, in a private configuration folder.
