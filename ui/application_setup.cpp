@@ -6,6 +6,7 @@
 #include "web/page_launcher.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPixmapCache>
 
 namespace tolvenar {
@@ -15,8 +16,12 @@ void SetUpApplication() {
     // windows' font as the default, no other face is ever loaded for that.
     QApplication::setFont(MapFont(FontSpec{}));
     QApplication::setWindowIcon(WindowIcon());
+    // Each pointer is made once and shared by every link label of every window; kept for the
+    // whole run (never freed, so it outlives the application object safely).
     SetHandCursorFactory([](LinkCursor kind) {
-        return kind == LinkCursor::HandMonochrome ? HandPointerMono() : HandPointerColour();
+        static const QCursor* const mono = new QCursor(HandPointerMono());
+        static const QCursor* const colour = new QCursor(HandPointerColour());
+        return kind == LinkCursor::HandMonochrome ? *mono : *colour;
     });
     // No pixmap cache for the style's drawings: their keys name each window's palettes, and a
     // display window is built anew for every reading, so they are never reused, while Qt 6.4

@@ -4,6 +4,7 @@
 #include "ui/kit/hand_cursor.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace tolvenar {
 
@@ -27,8 +29,38 @@ std::optional<FontFace> FaceNamed(const QString& family) {
     return std::nullopt;
 }
 
-// A font set on the widget itself that names a layout face takes the installed face.
-void MapOwnFont(QWidget* widget) {
+// The dynamic properties a form set on a widget, read in one pass: property() by name looks
+// through the class's own properties first, which adds up over every control of every new
+// window.
+struct FormProperties {
+    std::optional<double> PointSize;
+    std::optional<LinkCursor> Cursor;
+    bool AutoSize = false;
+};
+
+FormProperties PropertiesOf(const QWidget* widget) {
+    FormProperties out;
+    for (const QByteArray& name : widget->dynamicPropertyNames()) {
+        const QVariant value = widget->property(name.constData());
+        if (name == kPointSizeProperty) {
+            out.PointSize = value.toDouble();
+        } else if (name == kAutoSizeProperty) {
+            out.AutoSize = value.toBool();
+        } else if (name == kLinkCursorProperty) {
+            const QString kind = value.toString();
+            if (kind == QLatin1String("mono")) {
+                out.Cursor = LinkCursor::HandMonochrome;
+            } else if (kind == QLatin1String("colour")) {
+                out.Cursor = LinkCursor::HandColour;
+            }
+        }
+    }
+    return out;
+}
+
+// A font set on the widget itself that names a layout face takes the installed face, at the
+// form's exact size where it gives one.
+void MapOwnFont(QWidget* widget, std::optional<double> exactPoints) {
     if (!widget->testAttribute(Qt::WA_SetFont)) {
         return;
     }
@@ -37,20 +69,8 @@ void MapOwnFont(QWidget* widget) {
     if (!face) {
         return;
     }
-    const QVariant exact = widget->property(kPointSizeProperty);
-    const double points = exact.isValid() ? exact.toDouble() : font.pointSizeF();
+    const double points = exactPoints.value_or(font.pointSizeF());
     widget->setFont(MapFont(FontSpec{*face, points, font.bold(), font.underline()}));
-}
-
-std::optional<LinkCursor> LinkCursorOf(const QWidget* widget) {
-    const QString kind = widget->property(kLinkCursorProperty).toString();
-    if (kind == QLatin1String("mono")) {
-        return LinkCursor::HandMonochrome;
-    }
-    if (kind == QLatin1String("colour")) {
-        return LinkCursor::HandColour;
-    }
-    return std::nullopt;
 }
 
 // Menus keep the system colours, whatever colours the window itself has. Every colour is set
@@ -80,16 +100,23 @@ void SetWindowRole(QWidget* window, WindowRole role) {
 void FinishSetup(QWidget* window, WindowRole role) {
     SetWindowRole(window, role);
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    MapOwnFont(window);
-    for (QWidget* widget : widgets) {
-        MapOwnFont(widget);
+    std::vector<FormProperties> properties;
+    properties.reserve(static_cast<std::size_t>(widgets.size()));
+    for (const QWidget* widget : widgets) {
+        properties.push_back(PropertiesOf(widget));
     }
-    for (QWidget* widget : widgets) {
-        if (const std::optional<LinkCursor> cursor = LinkCursorOf(widget)) {
-            widget->setCursor(HandCursorFor(*cursor));
+    MapOwnFont(window, PropertiesOf(window).PointSize);
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        MapOwnFont(widgets[i], properties[static_cast<std::size_t>(i)].PointSize);
+    }
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        QWidget* widget = widgets[i];
+        const FormProperties& own = properties[static_cast<std::size_t>(i)];
+        if (own.Cursor) {
+            widget->setCursor(HandCursorFor(*own.Cursor));
         }
         if (auto* label = qobject_cast<QLabel*>(widget);
-            label && !label->text().isEmpty() && label->property(kAutoSizeProperty).toBool()) {
+            label && own.AutoSize && !label->text().isEmpty()) {
             label->adjustSize();
         }
         if (auto* bar = qobject_cast<QMenuBar*>(widget)) {

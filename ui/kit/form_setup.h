@@ -12,7 +12,8 @@ namespace tolvenar {
 inline constexpr char kAutoSizeProperty[] = "autoSize";
 // The hand pointer over a link label: "mono" or "colour".
 inline constexpr char kLinkCursorProperty[] = "linkCursor";
-// The exact point size of a font whose .ui size is rounded to whole points (double).
+// The exact point size of a font, where the form's whole points would give another pixel size
+// (double). Fonts are drawn at whole pixel sizes, so the forms need none today.
 inline constexpr char kPointSizeProperty[] = "pointSizeF";
 
 enum class WindowRole {
