@@ -12,14 +12,10 @@ set -euo pipefail
 program=${1:?usage: real_window_accessibility.sh PROGRAM CATALOGUE_DUMP}
 dump=${2:?usage: real_window_accessibility.sh PROGRAM CATALOGUE_DUMP}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
-python=/usr/bin/python3
-[[ -x $launcher ]] || { echo "SKIP: $launcher is not installed"; exit 77; }
-[[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null ||
-    { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 
 # shellcheck source=real_window_common.sh
 source "$here/real_window_common.sh"
+need_accessibility_tools
 need_tools Xvfb xdotool dbus-daemon
 
 "$dump" --reading 20 1 1990 >"$work/reading.json" || fail "catalogue_dump gave no reading"
@@ -27,7 +23,7 @@ need_tools Xvfb xdotool dbus-daemon
 start_display
 use_user_folders "$work/user"
 
-start_accessibility_bus "$launcher"
+start_accessibility_bus
 
 # One pyatspi session per process: each look at the windows is a process of its own.
 look() { timeout 60 "$python" "$here/real_window_accessibility.py" "$@"; }

@@ -161,10 +161,19 @@ enter_ada_lovelace_20_january() {
     done
 }
 
-# A session bus of our own, then the accessibility bus on it (AT-SPI bus launcher $1), before
-# the program starts; Qt then always talks to it.
+# The AT-SPI bus launcher and a Python with pyatspi, in `launcher` and `python`; exits 77
+# (skipped) when either is missing.
+launcher=/usr/libexec/at-spi-bus-launcher
+python=/usr/bin/python3
+need_accessibility_tools() {
+    [[ -x $launcher ]] || { echo "SKIP: $launcher is not installed"; exit 77; }
+    [[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null ||
+        { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+}
+
+# A session bus of our own, then the accessibility bus on it, before the program starts; Qt
+# then always talks to it.
 start_accessibility_bus() {
-    local launcher=$1
     unset AT_SPI_BUS_ADDRESS
     timeout 10 dbus-daemon --session --fork --print-address=3 --print-pid=4 \
         3>"$work/bus-address" 4>"$work/bus-pid" || fail "dbus-daemon did not start"

@@ -13,16 +13,12 @@ set -euo pipefail
 program=${1:?usage: real_window_wayland.sh PROGRAM CATALOGUE_DUMP}
 dump=${2:?usage: real_window_wayland.sh PROGRAM CATALOGUE_DUMP}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
-python=/usr/bin/python3
-[[ -x $launcher ]] || { echo "SKIP: $launcher is not installed"; exit 77; }
-[[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null ||
-    { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
     { echo "SKIP: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
 
 # shellcheck source=real_window_common.sh
 source "$here/real_window_common.sh"
+need_accessibility_tools
 need_tools weston dbus-daemon dbus-send
 "$dump" --reading 1 1 1900 >"$work/reading.json" || fail "catalogue_dump gave no reading"
 
@@ -40,7 +36,7 @@ wait_for 100 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || {
     fail "weston did not start"
 }
 
-start_accessibility_bus "$launcher"
+start_accessibility_bus
 
 # One pyatspi session per process: each step is a process of its own, with bounded waits.
 drive() { timeout 60 "$python" "$here/real_window_wayland.py" "$@"; }
