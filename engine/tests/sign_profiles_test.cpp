@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolvenar {
@@ -277,6 +278,136 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, SignProfileLongTexts, ::testing::ValuesIn(kL
                          [](const ::testing::TestParamInfo<LongTextsCase>& info) {
                              return std::string(DisplayName(info.param.Sign));
                          });
+
+// The traits each paragraph is to describe, as words or word beginnings (lower case). The
+// paragraphs paraphrase, so a few of them may be missing ("reliable" is written "rely"), but
+// most must be there, and no other sign's paragraph may carry most of them.
+struct TraitWordsCase {
+    SunSign Sign;
+    std::vector<std::string_view> Positive;
+    std::vector<std::string_view> Negative;
+};
+
+// clang-format off
+const TraitWordsCase kTraitWords[] = {
+    {SunSign::Aries,
+     {"pioneer", "independent", "courage", "energ", "compet", "inventive", "lead", "frank"},
+     {"arrogan", "temper", "violent", "self-cent", "intoleran", "impuls", "reckless", "impatien",
+      "stubborn", "grudge"}},
+    {SunSign::Taurus,
+     {"patient", "practical", "reliab", "loyal", "money", "conventional", "stable", "persistent",
+      "methodical", "honest", "risk"},
+     {"stubborn", "possessive", "lazy", "materialistic", "introverted", "jealous", "slow to change",
+      "greedy"}},
+    {SunSign::Gemini,
+     {"adaptable", "versatile", "quick", "intelligent", "jack of all trades", "lively", "talker",
+      "wit", "optimistic", "curious"},
+     {"inconsistent", "restless", "nervous", "fickle", "mischievous", "attention", "cynical",
+      "superficial", "mood", "cunning"}},
+    {SunSign::Cancer,
+     {"sensitive", "soft-spoken", "kind", "sympathetic", "imagin", "creative", "emotional",
+      "caring", "protective", "tradition", "quiet", "shy", "brillian", "intuiti"},
+     {"unstable", "unreliable", "moody", "indecisive", "selfish", "hurt", "manipulat", "self-pity",
+      "insecure", "lazy", "past"}},
+    {SunSign::Leo,
+     {"magnetic", "leader", "assertive", "limelight", "generous", "broad-minded", "loyal",
+      "extrovert", "ambitious", "risk", "sunny", "proud", "organi"},
+     {"temper", "violent", "arrogant", "stubborn", "conceited", "dogmatic", "overbearing", "bossy",
+      "vain", "boastful", "power"}},
+    {SunSign::Virgo,
+     {"modest", "perfectionist", "judgement", "clean", "organi", "humane", "practical",
+      "dedicated", "health", "punctual"},
+     {"fussy", "worrier", "introverted", "self-critical", "over-particular", "irritable"}},
+    {SunSign::Libra,
+     {"diplomatic", "charm", "romantic", "elegant", "optimistic", "artistic", "objective",
+      "peacemaker", "sociable", "impartial", "cooperative"},
+     {"indecisive", "gullible", "flirtatious", "self-indulgent", "fickle", "depend",
+      "peace at any cost"}},
+    {SunSign::Scorpio,
+     {"intense", "strong-willed", "energ", "calm", "latent aggression", "watchful", "determined",
+      "resourceful", "passionate", "reasoner"},
+     {"short temper", "blunt", "pry", "temperamental", "over-confident", "arrogant", "jealous",
+      "suspicious", "secretive", "violence"}},
+    {SunSign::Sagittarius,
+     {"happy-go-lucky", "positive", "adventurous", "enterprising", "optimis", "generous",
+      "straightforward", "honest", "religious", "far-sighted", "organi", "idealistic"},
+     {"outspoken", "restless", "impatient", "explosive", "boast", "blunt", "tactless",
+      "exaggerate", "irresponsible"}},
+    {SunSign::Capricorn,
+     {"traditional", "stable", "hard-working", "prudent", "serious", "dry", "humor",
+      "disciplined", "logical", "ambitious", "methodical", "business", "loyal", "friends"},
+     {"rigid", "ambition", "stubborn", "domineering", "moody", "enemy", "miserly", "discontented",
+      "obsessed", "work", "pessimistic"}},
+    {SunSign::Aquarius,
+     {"magnetic", "humanitarian", "both sides", "unconventional", "philanthropic", "innovative",
+      "quick", "logical", "progressive"},
+     {"few", "friends", "loner", "unreliable", "violent temper", "eccentric", "detached", "rude",
+      "tactless", "stubborn", "unpredictable"}},
+    {SunSign::Pisces,
+     {"adaptable", "friendly", "good-natured", "sensitive", "kind", "popular", "peace-loving",
+      "intuitive", "creative", "dreamer", "self-sacrific", "emotional"},
+     {"self-pity", "dreamy", "impractical", "unreliable", "gullible", "gossip", "hypocritical",
+      "melancholy", "sympathy"}},
+};
+// clang-format on
+
+// The words of `words` that begin a word of `text`, compared without case.
+std::vector<std::string_view> WordsFoundIn(std::string_view text,
+                                           const std::vector<std::string_view>& words) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::vector<std::string_view> found;
+    for (std::string_view word : words) {
+        for (std::size_t at = lower.find(word); at != std::string::npos;
+             at = lower.find(word, at + 1)) {
+            if (at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]))) {
+                found.push_back(word);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+std::string Joined(const std::vector<std::string_view>& words) {
+    std::string joined;
+    for (std::string_view word : words) {
+        joined += (joined.empty() ? "" : ", ") + std::string(word);
+    }
+    return joined;
+}
+
+TEST(SignProfileTraits, EachParagraphDescribesTheTraitsOfItsOwnSign) {
+    using Paragraph = std::string_view SignProfile::*;
+    using Words = std::vector<std::string_view> TraitWordsCase::*;
+    const std::pair<Paragraph, Words> kinds[] = {
+        {&SignProfile::PositiveTraits, &TraitWordsCase::Positive},
+        {&SignProfile::NegativeTraits, &TraitWordsCase::Negative},
+    };
+    for (const TraitWordsCase& row : kTraitWords) {
+        for (const auto& [paragraph, words] : kinds) {
+            const std::vector<std::string_view>& traits = row.*words;
+            SCOPED_TRACE(std::string(DisplayName(row.Sign)) + " " +
+                         (paragraph == &SignProfile::PositiveTraits ? "positive" : "negative") +
+                         " traits: " + Joined(traits));
+            // At least three in four of the traits appear in the sign's own paragraph.
+            const std::vector<std::string_view> found =
+                WordsFoundIn(GetSignProfile(row.Sign).*paragraph, traits);
+            EXPECT_GE(found.size() * 4, traits.size() * 3) << "found only: " << Joined(found);
+            // Fewer than half of them appear in the same paragraph of any other sign.
+            for (SunSign other : kAllSigns) {
+                if (other == row.Sign) {
+                    continue;
+                }
+                const std::vector<std::string_view> shared =
+                    WordsFoundIn(GetSignProfile(other).*paragraph, traits);
+                EXPECT_LT(shared.size() * 2, traits.size())
+                    << DisplayName(other) << "'s paragraph has " << Joined(shared);
+            }
+        }
+    }
+}
 
 TEST(SignProfileFamousPeople, EveryPersonIsListedUnderTheSignOfTheirBirthDay) {
     for (const test_data::FamousBirthDate& person : test_data::kFamousBirthDates) {
