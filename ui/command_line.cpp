@@ -1,13 +1,12 @@
 #include "ui/command_line.h"
 
 #include "settings/settings_store.h"
+#include "ui/console_output.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-
-#include <cstdio>
 
 namespace tolvenar {
 
@@ -21,6 +20,16 @@ constexpr char kQtOptionsWithValue[] =
     "qwindowicon icon session display name visual style stylesheet";
 constexpr char kQtFlags[] = "reverse nograb dograb widgetcount testability";
 
+#ifdef Q_OS_WIN
+constexpr char kWhereSettingsLive[] =
+    "The settings are kept in the registry under\n"
+    "HKEY_CURRENT_USER\\Software\\%1\\%1.\n";
+#else
+constexpr char kWhereSettingsLive[] =
+    "The settings are kept in $XDG_CONFIG_HOME/%1/%1.conf (~/.config by default).\n"
+    "See the manual page tolvenar(1) for more.\n";
+#endif
+
 QString HelpText(const QString& command) {
     return QStringLiteral(
                "Usage: %1 [OPTION]\n"
@@ -31,21 +40,13 @@ QString HelpText(const QString& command) {
                "  -h, --help     show this help and exit\n"
                "  -v, --version  show the version and exit\n"
                "\n"
-               "Qt's own options (-platform, -style, -session and the like) are accepted too.\n"
-               "The settings are kept in $XDG_CONFIG_HOME/%2/%2.conf (~/.config by default).\n"
-               "See the manual page tolvenar(1) for more.\n")
-        .arg(command, ProgramName());
+               "Qt's own options (-platform, -style, -session and the like) are accepted too.\n")
+               .arg(command) +
+           QString::fromLatin1(kWhereSettingsLive).arg(ProgramName());
 }
 
 QString Refusal(const QString& command, const QString& error) {
     return QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(command, error);
-}
-
-void Print(FILE* stream, const QString& text) {
-    if (!text.isEmpty()) {
-        std::fputs(text.toLocal8Bit().constData(), stream);
-        std::fflush(stream);
-    }
 }
 
 }  // namespace
@@ -106,8 +107,7 @@ std::optional<int> AnswerOwnCommandLine(int argc, char* argv[]) {
     if (!answer) {
         return std::nullopt;
     }
-    Print(stdout, answer->standardOutput);
-    Print(stderr, answer->standardError);
+    PrintCommandLineAnswer(answer->standardOutput, answer->standardError);
     return answer->exitStatus;
 }
 

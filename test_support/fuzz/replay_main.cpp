@@ -36,18 +36,18 @@ int main(int argc, char** argv) {
             }
         }
         if (error || files.empty()) {
-            std::fprintf(stderr, "no input files in %s\n", folder.c_str());
+            std::fprintf(stderr, "no input files in %s\n", folder.string().c_str());
             return 1;
         }
         std::sort(files.begin(), files.end());
         for (const auto& file : files) {
-            std::fprintf(stderr, "replaying %s\n", file.c_str());
+            std::fprintf(stderr, "replaying %s\n", file.string().c_str());
             const std::vector<std::uint8_t> bytes = ReadFile(file);
             // An empty vector's data() may be null; the entry point gets a valid pointer.
             static const std::uint8_t kNothing = 0;
             LLVMFuzzerTestOneInput(bytes.empty() ? &kNothing : bytes.data(), bytes.size());
         }
-        std::fprintf(stderr, "%zu inputs of %s passed\n", files.size(), folder.c_str());
+        std::fprintf(stderr, "%zu inputs of %s passed\n", files.size(), folder.string().c_str());
     }
     return 0;
 }

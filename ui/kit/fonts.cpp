@@ -10,17 +10,22 @@ namespace tolvenar {
 
 namespace {
 
-// Windows has both faces. Elsewhere a metric look-alike comes first, so fontconfig
-// never runs its slow fallback search for a face that is not installed: DejaVu Sans shares
-// Verdana's wide, large-x-height design; Liberation Sans matches the Arial-like widths of
-// MS Sans Serif.
+// Windows has both faces and asks for them first; where they are missing (Wine, a trimmed
+// system) Tahoma, Verdana's narrower sibling, stands in, then the sans faces a Linux host lends
+// to Wine, never the serif face Windows falls back to. Elsewhere a metric look-alike comes
+// first, so fontconfig never runs its slow fallback search for a face that is not installed:
+// DejaVu Sans shares Verdana's wide, large-x-height design; Liberation Sans matches the
+// Arial-like widths of MS Sans Serif.
 QStringList Families(FontFace face) {
 #ifdef Q_OS_WIN
     switch (face) {
         case FontFace::Verdana:
-            return {QStringLiteral("Verdana")};
+            return {QStringLiteral("Verdana"), QStringLiteral("Tahoma"),
+                    QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")};
         case FontFace::MsSansSerif:
-            return {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
+            return {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                    QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Arial")};
     }
 #else
     switch (face) {

@@ -92,8 +92,15 @@ class CommandLineTest : public QObject {
         const std::optional<CommandLineAnswer> answer =
             AnswerCommandLine({QStringLiteral("tolvenar"), QStringLiteral("--help")});
         QVERIFY(answer);
-        for (const char* part : {"-h, --help", "-v, --version", "-platform",
-                                 "Tolvenar/Tolvenar.conf", "tolvenar(1)"}) {
+#ifdef Q_OS_WIN
+        // Windows keeps the settings in the registry and has no manual pages.
+        const auto parts = {"-h, --help", "-v, --version", "-platform",
+                            "HKEY_CURRENT_USER\\Software\\Tolvenar\\Tolvenar."};
+#else
+        const auto parts = {"-h, --help", "-v, --version", "-platform", "Tolvenar/Tolvenar.conf",
+                            "tolvenar(1)"};
+#endif
+        for (const char* part : parts) {
             QVERIFY2(answer->standardOutput.contains(QLatin1String(part)), part);
         }
     }

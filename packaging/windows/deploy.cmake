@@ -1,0 +1,22 @@
+# The Windows install tree, as Windows programs ship: Tolvenar.exe at the top with the Qt and
+# MinGW runtime DLLs beside it and Qt's plugins in the folders Qt looks in next to the program.
+install(TARGETS Tolvenar RUNTIME DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+              ${TOLVENAR_MINGW_RUNTIME_DLLS}
+        DESTINATION .)
+set(plugins ${TOLVENAR_WINDOWS_PLUGINS})
+while(plugins)
+    list(POP_FRONT plugins folder plugin)
+    install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
+endwhile()
+
+# Qt's and the runtime's DLLs come with their symbol tables: stripped like the program when
+# the install strips (as CPack's does).
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+        foreach(dll IN LISTS dlls)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()")

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Tolvenar for Windows, from this machine: installs what is missing, builds Qt for Windows once
+# (cached per user), cross-builds Tolvenar and its tests with mingw-w64, runs the Windows tests
+# under Wine on a private X server, and makes the installer and the zip in build-windows/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh build windows
+TOLVENAR_WINDOWS_QT=$(bash scripts/windows-qt.sh)
+export TOLVENAR_WINDOWS_QT
+cmake --preset windows
+cmake --build --preset windows
+(cd build-windows && cpack)
+ls -l build-windows/Tolvenar-*-win64.exe build-windows/Tolvenar-*-win64.zip
+
+# One X server and one Wine server for the whole run, so that each test's Wine start is quick;
+# both end with the run.
+export WINEPREFIX="$PWD/build-windows/wine-prefix"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -e
+    build-windows/wine-run.sh wineboot --init > /dev/null 2>&1
+    /usr/lib/wine/wineserver64 -p
+    trap "/usr/lib/wine/wineserver64 -k || true" EXIT
+    ctest --preset windows'
