@@ -7,19 +7,11 @@ function(tolvenar_gtest name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 endfunction()
 
-# The arguments that put a Qt test program on the offscreen platform. Wine does not hand
-# QT_QPA_PLATFORM to a Windows process, so there the platform is named on the command line.
-if(WIN32)
-    set(TOLVENAR_OFFSCREEN_ARGS -platform offscreen)
-else()
-    set(TOLVENAR_OFFSCREEN_ARGS "")
-endif()
-
 # A QtTest executable registered with ctest, run on the offscreen platform.
 function(tolvenar_qtest name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE Qt6::Test)
     tolvenar_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name} ${TOLVENAR_OFFSCREEN_ARGS})
+    add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()

@@ -158,7 +158,12 @@ class StartUpTest : public QObject {
         std::optional<InstanceGuard> held(std::in_place, lockFolder_->path());
         QCOMPARE(held->state(), InstanceGuard::State::Acquired);
         QProcess child;
+#ifdef Q_OS_WIN
+        // The command interpreter waits for commands on its input, which stays open.
+        child.start(QStringLiteral("cmd.exe"), {});
+#else
         child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+#endif
         QVERIFY(child.waitForStarted());
         held.reset();
         InstanceGuard next(lockFolder_->path());
@@ -167,6 +172,8 @@ class StartUpTest : public QObject {
         QCOMPARE(next.state(), InstanceGuard::State::Acquired);
     }
 
+#ifndef Q_OS_WIN
+    // The lock file and its folder exist on Linux only; Windows keeps a named mutex.
     void leftoverLockFileIsHarmless() {
         QFile leftover(lockFolder_->path() + QStringLiteral("/Tolvenar.lock"));
         QVERIFY(leftover.open(QIODevice::WriteOnly));
@@ -182,6 +189,7 @@ class StartUpTest : public QObject {
         SetInstanceLockDirectory(lockFolder_->path() + QStringLiteral("/no/such/folder"));
         QVERIFY(!AnotherInstanceIsRunning());
     }
+#endif
 
     void startShowsTheInputWindow() {
         SetRandomSource([] { return 0.5f; });

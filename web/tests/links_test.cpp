@@ -122,6 +122,38 @@ class LinksTest : public QObject {
         QCOMPARE(recorder.opened.first().toEncoded(), encoded);
     }
 
+#ifdef Q_OS_WIN
+    // With no handler of ours, Windows' shell gets the address and starts what the registry
+    // names for its scheme: here a scheme of the test's own, whose command records its
+    // argument, so no browser starts.
+    void shellReceivesTheAddress() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString opened =
+            QDir::toNativeSeparators(folder.filePath(QStringLiteral("opened.txt")));
+        const QString key = QStringLiteral("HKCU\\Software\\Classes\\tolvenar-test");
+        const auto reg = [](const QStringList& arguments) {
+            QProcess process;
+            process.start(QStringLiteral("reg.exe"), arguments);
+            return process.waitForFinished(60000) && process.exitCode() == 0;
+        };
+        QVERIFY(
+            reg({QStringLiteral("add"), key, QStringLiteral("/v"), QStringLiteral("URL Protocol"),
+                 QStringLiteral("/d"), QString(), QStringLiteral("/f")}));
+        QVERIFY(
+            reg({QStringLiteral("add"), key + QStringLiteral("\\shell\\open\\command"),
+                 QStringLiteral("/ve"), QStringLiteral("/d"),
+                 QStringLiteral("cmd.exe /c echo %1> \"%1\"").arg(opened), QStringLiteral("/f")}));
+        OpenWebPage(QStringLiteral("tolvenar-test://example.org/r?taf1=J\u00f6rg"));
+        // The shell starts the command on its own; it may finish a little later.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(opened).size() > 0, 30000);
+        reg({QStringLiteral("delete"), key, QStringLiteral("/f")});
+        QFile record(opened);
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(record.readAll().trimmed(),
+                 QByteArray("tolvenar-test://example.org/r?taf1=J%C3%B6rg"));
+    }
+#else
     // Without a handler the platform tries to launch a browser; whatever fails, the address
     // must not reach stderr.
     void failedLaunchPrintsNoAddress() {
@@ -163,9 +195,16 @@ class LinksTest : public QObject {
         QCOMPARE(record.readAll(), QByteArray(kSecretPage) + "\n");
     }
 
+#endif
+
     // While a page opens, the program's own stdout and stderr keep working.
     void openingLeavesTheProgramsStreamsAlone() {
+#ifdef Q_OS_WIN
+        // Windows finds the child's DLLs through PATH.
+        const ChildRun run = RunChild(kHandlerWrites, qEnvironmentVariable("PATH"));
+#else
         const ChildRun run = RunChild(kHandlerWrites, QStringLiteral("/nonexistent"));
+#endif
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.output.contains("error written while opening"), run.output.constData());
         QVERIFY2(run.output.contains("output written while opening"), run.output.constData());

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The Windows installer in a new Wine prefix, on the X server of the test run ($DISPLAY):
+# installed silently (/S) into Program Files with its Start-menu shortcut and its entry in
+# "Apps and features"; the installed program starts, shows its input window and writes its
+# settings key; the silent uninstaller removes every installed file and leaves the settings key.
+# Usage: windows_installer.sh WINE64 INSTALLER
+set -euo pipefail
+wine=${1:?wine64} installer=${2:?Tolvenar-<version>-win64.exe}
+[[ -n ${DISPLAY:-} ]] || { echo "FAIL: no X display; scripts/windows.sh runs these tests" >&2; exit 1; }
+[[ -f $installer ]] || { echo "FAIL: $installer is missing: cpack makes it (scripts/windows.sh)" >&2; exit 1; }
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR WINEPATH
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    "$(dirname "$wine")/wineserver64" -k 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+wait_for() {
+    local i
+    for ((i = 0; i < 300; i++)); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+reg_export() {
+    "$wine" reg export "$1" 'Z:'"${work//\//\\}"'\export.reg' /y >/dev/null 2>&1 || return 1
+    iconv -f UTF-16LE -t UTF-8 "$work/export.reg"
+}
+
+"$wine" wineboot --init >/dev/null 2>&1
+"$wine" "$installer" /S || fail "the silent install ended with $?"
+# The installer's process may end before its files land.
+folder="$WINEPREFIX/drive_c/Program Files/Tolvenar"
+expected=(Tolvenar.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll
+          libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
+          imageformats/qgif.dll imageformats/qico.dll imageformats/qjpeg.dll Uninstall.exe)
+for file in "${expected[@]}"; do
+    wait_for test -f "$folder/$file" || fail "not installed: $file"
+done
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tolvenar/Tolvenar.lnk"
+[[ -f $shortcut ]] || fail "no Start-menu shortcut: $(find "$WINEPREFIX/drive_c/ProgramData" -name '*.lnk')"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvenar'
+reg_export "$uninstall_key" | grep -q '"DisplayName"="Tolvenar' ||
+    fail "no entry in Apps and features"
+echo "ok: installed into Program Files with its shortcut and uninstaller"
+
+# The installed program starts from its folder, with only the files it ships.
+"$wine" "C:\\Program Files\\Tolvenar\\Tolvenar.exe" >"$work/program.log" 2>&1 &
+pids+=($!)
+shown() { [[ -n $(xdotool search --onlyvisible --name '^Tolvenar v1\.0$' 2>/dev/null) ]]; }
+wait_for shown || fail "the installed program showed no input window: $(head -c 2000 "$work/program.log")"
+wait_for reg_export 'HKCU\Software\Tolvenar\Tolvenar' >/dev/null || fail "no settings key"
+kill -9 "${pids[@]}"
+wait_for sh -c '! xdotool search --onlyvisible --name "^Tolvenar v1\.0$" >/dev/null 2>&1' ||
+    fail "the program's window stayed"
+echo "ok: the installed program starts and keeps its settings"
+
+# The uninstaller copies itself away and removes every file it installed; the settings stay.
+"$wine" "C:\\Program Files\\Tolvenar\\Uninstall.exe" /S || fail "the silent uninstall ended with $?"
+wait_for test ! -e "$folder" || fail "left behind: $(cd "$folder" && find . -type f)"
+[[ ! -e $shortcut ]] || fail "the Start-menu shortcut stayed"
+reg_export "$uninstall_key" >/dev/null && fail "the Apps and features entry stayed"
+reg_export 'HKCU\Software\Tolvenar\Tolvenar' >/dev/null || fail "the uninstaller removed the settings"
+echo "ok: uninstalled; the settings key stays"
