@@ -94,10 +94,34 @@ launch() {
     pids+=("$launched")
 }
 
-# Ids of the visible windows whose title is exactly $1 (a pattern).
-windows_titled() {
-    timeout 10 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+# A tool that did not work ends the test, also when it ran inside a command substitution or a
+# pipeline: such a subshell cannot end the script itself, so it leaves its message in
+# $work/tool-failure.txt and signals the script, whose handler fails once the subshell is done.
+tool_failed() {
+    local message=${1//$'\n'/ }
+    echo "$message" >>"$work/tool-failure.txt"
+    ((BASHPID == $$)) && fail "$message"
+    kill -USR1 $$
+    exit 1
 }
+trap 'fail "$(tail -n 1 "$work/tool-failure.txt")"' USR1
+
+# Ids of the visible windows that xdotool search finds with the arguments given, one a line;
+# nothing when there is none. xdotool search answers 1 both when it finds nothing and when it
+# cannot work at all (no display, for one): "none found" is 1 with nothing written to either
+# output. Any other answer, a timeout included, is a failure of the tool, not an absent window.
+windows_found() {
+    local found status=0 errors=$work/xdotool-search.$BASHPID.txt
+    found=$(timeout 10 xdotool search --onlyvisible "$@" 2>"$errors") || status=$?
+    if ((status == 0)) || { ((status == 1)) && [[ -z $found && ! -s $errors ]]; }; then
+        rm -f "$errors"
+        [[ -z $found ]] || printf '%s\n' "$found"
+        return 0
+    fi
+    tool_failed "xdotool search $* failed (status $status): $(head -c 300 "$errors")"
+}
+# Ids of the visible windows whose title is exactly $1 (a pattern).
+windows_titled() { windows_found --name "^$1\$"; }
 count_titled() { windows_titled "$1" | wc -l; }
 # The id of the visible window titled "Tolvenar v1.0" that is $1 pixels wide.
 window_of_width() {

@@ -14,11 +14,12 @@ need_tools Xvfb xdotool
 start_display
 use_user_folders "$work/user"
 
-# Waits up to about 20 s for `count` windows whose title is exactly `title`.
+# Waits up to about 20 s for `count` windows whose title is exactly `title` (a pattern). A
+# search that fails ends the test (count_titled): it never counts as no window.
 wait_windows() {
     local title=$1 count=$2
     for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | wc -l)" -eq "$count" ] && return 0
+        [ "$(count_titled "$title")" -eq "$count" ] && return 0
         sleep 0.2
     done
     return 1
@@ -55,7 +56,7 @@ launch() {
 # 1. The program starts and shows the input window.
 launch
 first=$last
-wait_windows "Tolvenar v1.0" 1 || fail "the input window did not appear"
+wait_windows "Tolvenar v1\.0" 1 || fail "the input window did not appear"
 echo "ok: input window shown"
 
 # 2. A second launch shows the message and ends once it is closed; the first keeps running.
@@ -63,27 +64,29 @@ launch
 second=$last
 wait_windows "Tolvenar" 1 || fail "the second launch showed no message"
 kill -0 "$second" 2>/dev/null || fail "the second launch ended before its message was closed"
-message=$(xdotool search --onlyvisible --name "^Tolvenar\$" | head -1)
-xdotool windowfocus --sync "$message" key Return
+message=$(windows_titled "Tolvenar" | head -n 1)
+[ -n "$message" ] || fail "the second launch's message went away"
+focus "$message"
+keys Return
 wait_exit "$second" || fail "the second launch did not end after its message"
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
-wait_windows "Tolvenar v1.0" 1 || fail "the first instance lost its window"
+wait_windows "Tolvenar v1\.0" 1 || fail "the first instance lost its window"
 echo "ok: second launch refused"
 
 # 3. After kill -9 of the first, a new launch starts normally.
 kill -9 "$first"
 wait "$first" 2>/dev/null
 wait_exit "$first" || fail "kill -9 did not end the first instance"
-wait_windows "Tolvenar v1.0" 0 || fail "the killed instance's window stayed"
+wait_windows "Tolvenar v1\.0" 0 || fail "the killed instance's window stayed"
 launch
 third=$last
-wait_windows "Tolvenar v1.0" 1 || fail "no start after a killed instance"
+wait_windows "Tolvenar v1\.0" 1 || fail "no start after a killed instance"
 kill -0 "$third" 2>/dev/null || fail "the launch after kill -9 ended"
 echo "ok: start after kill -9"
 kill -9 "$third"
 wait "$third" 2>/dev/null
 wait_exit "$third"
-wait_windows "Tolvenar v1.0" 0 || fail "the third instance's window stayed"
+wait_windows "Tolvenar v1\.0" 0 || fail "the third instance's window stayed"
 
 # 4. Ten launches at once leave exactly one running.
 group=()
@@ -91,16 +94,17 @@ for _ in $(seq 10); do
     launch
     group+=("$last")
 done
-wait_windows "Tolvenar v1.0" 1 || fail "not exactly one input window after ten launches"
+wait_windows "Tolvenar v1\.0" 1 || fail "not exactly one input window after ten launches"
 wait_windows "Tolvenar" 9 || fail "not nine refusals after ten launches"
-for window in $(xdotool search --onlyvisible --name "^Tolvenar\$"); do
-    xdotool windowfocus --sync "$window" key Return
+for window in $(windows_titled "Tolvenar"); do
+    focus "$window"
+    keys Return
 done
 for _ in $(seq 100); do
     [ "$(alive_count "${group[@]}")" -eq 1 ] && break
     sleep 0.2
 done
 [ "$(alive_count "${group[@]}")" -eq 1 ] || fail "$(alive_count "${group[@]}") instances left running"
-wait_windows "Tolvenar v1.0" 1 || fail "the remaining instance has no input window"
+wait_windows "Tolvenar v1\.0" 1 || fail "the remaining instance has no input window"
 echo "ok: ten launches leave one running"
 echo "1 passed, 0 failed"
