@@ -138,6 +138,23 @@ message_box_shown() { [[ -n $(windows_titled 'Tolvenar') ]]; }
 input_window_or_message() { has_window_of_width "$input_width" || message_box_shown; }
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
 
+# Whether the program $1 (a process id) shows a menu: a window of it that the window manager
+# does not manage (override-redirect), as Qt's menus are, and that is not a tooltip. A menu
+# bar's menu and a context menu are both titled like a message box, and only the drop-down
+# menu is typed as a menu, so neither title nor type alone tells them apart.
+menu_open() {
+    local id info type
+    for id in $(windows_found --pid "$1"); do
+        # A window that has just gone is no menu.
+        info=$(timeout 10 xwininfo -id "$id" 2>/dev/null) || continue
+        [[ $info == *'Override Redirect State: yes'* ]] || continue
+        type=$(timeout 10 xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+        [[ $type == *_TOOLTIP* ]] || return 0
+    done
+    return 1
+}
+no_menu_open() { ! menu_open "$1"; }
+
 focus() { timeout 10 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"; }
 keys() { timeout 10 xdotool key --delay 20 "$@" || fail "xdotool key $* did not finish"; }
 typed() { timeout 30 xdotool type --delay 20 "$1" || fail "xdotool type did not finish"; }

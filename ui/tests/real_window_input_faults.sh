@@ -9,12 +9,12 @@
 # - a 1 MiB message pasted into the refer-a-friend form makes "Refer A Friend Now" say
 #   "Your Referral Is Too Long To Send" and open nothing; a short message then opens the page.
 # Usage: real_window_input_faults.sh PROGRAM
-# Exits 77 (skipped) when Xvfb, xdotool or xclip is missing.
+# Exits 77 (skipped) when Xvfb, xdotool, xclip or xwininfo and xprop (x11-utils) are missing.
 set -euo pipefail
 
 program=${1:?usage: real_window_input_faults.sh PROGRAM}
 source "$(dirname "${BASH_SOURCE[0]}")/real_window_common.sh"
-need_tools Xvfb xdotool xclip
+need_tools Xvfb xdotool xclip xwininfo xprop
 start_display
 use_user_folders "$work/user"
 launches=0 faults=0
@@ -105,12 +105,13 @@ focus "$main"
 own_clipboard "$work/name.txt"
 before=$(now_ms)
 keys Menu
-sleep 0.3
+wait_for 50 menu_open "$launched" || fail "the name box's context menu did not open"
 keys p
 faults=$((faults + 1))
+wait_for 50 no_menu_open "$launched" || fail "the context menu stayed open after Paste"
 # The whole box, selected from the end with Shift+Home, copied through the context menu.
 keys shift+Home Menu
-sleep 0.3
+wait_for 50 menu_open "$launched" || fail "the name box's context menu did not open again"
 keys c
 # Copying hands the clipboard to the program, and xclip ends.
 wait_for 100 has_ended "$clipboard_owner" || fail "the copy from the name box did not happen"
@@ -132,7 +133,7 @@ start large_message "$with_launcher"
 : >"$opened"
 focus "$main"
 keys alt+f
-sleep 0.3
+wait_for 50 menu_open "$launched" || fail "the File menu did not open"
 keys x
 wait_for 100 has_window_of_width "$nag_width" || fail "leaving showed no refer-a-friend window"
 nag=$(window_of_width "$nag_width")
@@ -159,8 +160,8 @@ echo "figure: message shown $(($(now_ms) - before)) ms after pasting 1 MiB and s
 # is sent below, so this one is the message about the length.
 focus "$(windows_titled 'Tolvenar' | head -n 1)"
 keys Return
-wait_for 100 bash -c "! xdotool search --onlyvisible --name '^Tolvenar\$' >/dev/null" ||
-    fail "the message did not close"
+no_message_box() { ! message_box_shown; }
+wait_for 100 no_message_box || fail "the message did not close"
 [[ $(opened_count) -eq 0 ]] || fail "the 1 MiB referral opened: $(head -c 300 "$opened")"
 
 # The same form with a short message opens the page once.

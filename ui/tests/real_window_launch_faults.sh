@@ -5,6 +5,8 @@
 # normal start, and the settings survive them; a lock file left behind with garbage, with a
 # live process id, as a directory, as a dangling link or unreadable lets the program start.
 # Usage: real_window_launch_faults.sh PROGRAM
+# The delays before the early kills are drawn from a seed that the run prints; set
+# TOLVENAR_KILL_DELAY_SEED to that number to replay a run with the same delays.
 # Exits 77 (skipped) when Xvfb, xdotool or setpriv is missing.
 set -euo pipefail
 
@@ -53,6 +55,10 @@ echo "ok: 20 rounds of 50 launches at once, one instance each"
 
 # 2. kill -9 and relaunch, twenty times: odd rounds kill once the input window shows, even
 #    rounds within the first 0.3 s of start-up, while the settings may be being written.
+seed=${TOLVENAR_KILL_DELAY_SEED:-$RANDOM}
+[[ $seed =~ ^[0-9]+$ ]] || fail "TOLVENAR_KILL_DELAY_SEED is not a number: $seed"
+RANDOM=$seed
+echo "kill delays drawn from seed $seed (TOLVENAR_KILL_DELAY_SEED=$seed replays them)"
 use_user_folders "$work/killed"
 for round in $(seq 20); do
     counted_launch killed
@@ -60,7 +66,9 @@ for round in $(seq 20); do
     if ((round % 2 == 1)); then
         expect_silent_start "launch $round after kill -9"
     else
-        sleep "0.$((RANDOM % 4))"
+        delay=0.$((RANDOM % 4))
+        echo "round $round: kill -9 after $delay s"
+        sleep "$delay"
     fi
     kill_program "$victim"
     faults=$((faults + 1))

@@ -4,7 +4,7 @@
 # owned is empty; Back brings the input window with its entries; leaving shows the
 # refer-a-friend window, whose Exit ends the program.
 # Usage: real_window_reading.sh PROGRAM [SCREENSHOT_FOLDER]
-# Exits 77 (skipped) when Xvfb, xdotool or xclip is missing.
+# Exits 77 (skipped) when Xvfb, xdotool, xclip or xwininfo and xprop (x11-utils) are missing.
 set -euo pipefail
 
 program=${1:?usage: real_window_reading.sh PROGRAM [SCREENSHOT_FOLDER]}
@@ -12,7 +12,7 @@ shots=${2:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=real_window_common.sh
 source "$here/real_window_common.sh"
-need_tools Xvfb xdotool xclip
+need_tools Xvfb xdotool xclip xwininfo xprop
 start_display
 use_user_folders "$work/user"
 
@@ -78,7 +78,7 @@ display=$(window_of_width "$display_width")
 # Exit from the display window's File menu: the refer-a-friend window, not the input window.
 focus "$display"
 xdotool key alt+f
-sleep 0.3
+wait_for 50 menu_open "$program_pid" || fail "the File menu did not open"
 xdotool key x
 wait_for 100 has_window_of_width "$nag_width" || fail "exit did not show the refer-a-friend window"
 wait_for 50 no_window_of_width "$display_width" || fail "the display window stayed after Exit"

@@ -15,17 +15,28 @@ source "$(dirname "${BASH_SOURCE[0]}")/real_window_common.sh"
 need_tools Xvfb xdotool setpriv cmp
 start_display
 
-# A clean first run writes today's date: its file is the reference of a good store.
-use_user_folders "$work/reference"
-launch reference
-expect_silent_start "clean first run"
-kill_program "$launched"
+# A clean first run writes today's date: its file is the reference of a good store, and its
+# second line, `today_line`, the date line of `reference_date`. A run that spans midnight is
+# made again, so that the line surely stands for that date.
 reference=$work/reference.conf
-cp "$XDG_CONFIG_HOME/Tolvenar/Tolvenar.conf" "$reference" || fail "a clean run wrote no settings"
-today_line=$(sed -n 2p "$reference")
-key=${today_line%%=*}
-[[ $(head -n 1 "$reference") == '[Settings]' && -n $key && $today_line == *=?* ]] ||
-    fail "unexpected settings file: $(cat -A "$reference")"
+make_reference() {
+    local attempt before as_user=  # the reference run is the test's own user's
+    for attempt in 1 2; do
+        before=$(date +%F)
+        use_user_folders "$work/reference"
+        launch reference
+        expect_silent_start "clean first run"
+        kill_program "$launched"
+        reference_date=$(date +%F)
+        [[ $before == "$reference_date" ]] && break
+    done
+    cp "$XDG_CONFIG_HOME/Tolvenar/Tolvenar.conf" "$reference" || fail "a clean run wrote no settings"
+    today_line=$(sed -n 2p "$reference")
+    key=${today_line%%=*}
+    [[ $(head -n 1 "$reference") == '[Settings]' && -n $key && $today_line == *=?* ]] ||
+        fail "unexpected settings file: $(cat -A "$reference")"
+}
+make_reference
 # 2001-01-01 through the settings transform: each character's Windows-1252 code plus 85.
 old_date_line="$key=$(printf '\xe2\x80\xa1\xe2\x80\xa6\xe2\x80\xa6\xe2\x80\xa0\xe2\x80\x9a\xe2\x80\xa6\xe2\x80\xa0\xe2\x80\x9a\xe2\x80\xa6\xe2\x80\xa0')"
 
@@ -110,6 +121,7 @@ for name in "${chosen[@]}"; do
     faults=$((faults + 1))
     before=$(state_of "$file")
 
+    started_on=$(date +%F)
     launch "$name"
     launches=$((launches + 1))
     if [[ $name == settings_old_date ]]; then
@@ -121,6 +133,7 @@ for name in "${chosen[@]}"; do
     expect_silent_start "$name"
     request_reading "$name"
     kill_program "$launched"
+    ended_on=$(date +%F)
 
     case $after in
     same)
@@ -128,7 +141,21 @@ for name in "${chosen[@]}"; do
             fail "$name: the settings path changed: $(state_of "$file")"
         ;;
     today)
-        [[ -f $file ]] && grep -qxF "$today_line" "$file" ||
+        # The date the program stored lies between the two taken around its run. Past
+        # midnight that may be the later day: a new reference gives its line, and either the
+        # line of the day before or that of the day after is right.
+        lines=("$today_line")
+        if [[ $started_on != "$reference_date" || $ended_on != "$reference_date" ]]; then
+            make_reference
+            lines+=("$today_line")
+        fi
+        stored=no
+        for line in "${lines[@]}"; do
+            if [[ -f $file ]] && grep -qxF "$line" "$file"; then
+                stored=yes
+            fi
+        done
+        [[ $stored == yes ]] ||
             fail "$name: today's date was not stored: $(head -c 300 "$file" | cat -A)"
         ;;
     esac

@@ -113,9 +113,6 @@ class UpdateReminderTest : public QObject {
         QTest::addColumn<QString>("after");
 
         const QString today = QStringLiteral("2024-03-01");
-        const auto regional = [](const QDate& date) {
-            return QLocale::system().toString(date, QLocale::ShortFormat);
-        };
         QTest::newRow("first run") << QString() << false << false << false << today;
         QTest::newRow("14 days ago") << "2024-02-16" << false << true << false << "2024-02-16";
         QTest::newRow("14 days ahead") << "2024-03-15" << false << true << false << "2024-03-15";
@@ -124,10 +121,6 @@ class UpdateReminderTest : public QObject {
         QTest::newRow("15 days ago, Yes") << "2024-02-15" << false << true << true << today;
         QTest::newRow("15 days ahead, Yes") << "2024-03-16" << false << true << true << today;
         QTest::newRow("years ago, Yes") << "2019-07-04" << false << true << true << today;
-        QTest::newRow("regional date 10 days ago") << regional(kToday.addDays(-10)) << false << true
-                                                   << false << regional(kToday.addDays(-10));
-        QTest::newRow("regional date 20 days ago")
-            << regional(kToday.addDays(-20)) << false << false << true << today;
         QTest::newRow("not a date") << "someday" << false << true << false << "someday";
         // Digits and separators written without the transform decode to nothing: a first run.
         QTest::newRow("date written by hand") << "2024-01-01" << true << true << false << today;
@@ -163,6 +156,50 @@ class UpdateReminderTest : public QObject {
             QCOMPARE(storedWhenPageOpened, after);
         }
         QCOMPARE(DurationSeenByAnotherProcess(folder_->path()), after);
+    }
+
+    // A date kept in the user's regional short format is read in the format of the user's
+    // locale, which the program takes from the environment (LC_ALL) at start: the reminder
+    // runs in a child process under the named locale. The question is answered No.
+    void regionalDateIsReadInTheUsersFormat_data() {
+        QTest::addColumn<QString>("writtenIn");  // locale whose short format wrote the date
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<QString>("readIn");  // the user's locale when the program starts
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("keeps");  // the date stays; otherwise today replaces it
+
+        // C: "d MMM yyyy"; en_GB: "dd/MM/yyyy".
+        QTest::newRow("C, 10 days ago") << "C" << 10 << "C.UTF-8" << false << true;
+        QTest::newRow("C, 20 days ago") << "C" << 20 << "C.UTF-8" << true << false;
+        QTest::newRow("en_GB, 10 days ago") << "en_GB" << 10 << "en_GB.UTF-8" << false << true;
+        QTest::newRow("en_GB, 20 days ago") << "en_GB" << 20 << "en_GB.UTF-8" << true << false;
+        // Another format than the user's cannot be read: silence, and the text stays.
+        QTest::newRow("en_GB date, C user") << "en_GB" << 20 << "C.UTF-8" << false << true;
+        QTest::newRow("C date, en_GB user") << "C" << 20 << "en_GB.UTF-8" << false << true;
+    }
+    void regionalDateIsReadInTheUsersFormat() {
+        QFETCH(QString, writtenIn);
+        QFETCH(int, daysAgo);
+        QFETCH(QString, readIn);
+        QFETCH(bool, asks);
+        QFETCH(bool, keeps);
+        const QString stored =
+            QLocale(writtenIn).toString(kToday.addDays(-daysAgo), QLocale::ShortFormat);
+        QVERIFY2(!QDate::fromString(stored, Qt::ISODate).isValid(), qPrintable(stored));
+        QVERIFY(SettingsStore().write(kDurationKey, stored));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANG", "LANGUAGE", "LC_TIME", "LC_NUMERIC", "LC_MESSAGES"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        environment.insert(QStringLiteral("LC_ALL"), readIn);
+        const ChildResult child = RunChild(
+            QCoreApplication::applicationFilePath(),
+            {QString::fromLatin1(kRemindMode), folder_->path(), "2024-03-01"}, environment);
+        QVERIFY(child.finished);
+        QCOMPARE(child.output, QStringLiteral("asked=%1\n%2")
+                                   .arg(asks ? 1 : 0)
+                                   .arg(keeps ? stored : QStringLiteral("2024-03-01")));
     }
 
     // A settings file of random bytes holds no date: a silent first run, start-up goes on.
