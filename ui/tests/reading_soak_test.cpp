@@ -8,17 +8,37 @@
 #include <QFile>
 #include <QTest>
 
+// AddressSanitizer replaces malloc, so the C library's figures never see the program's
+// allocations; its own allocator counts them instead. GCC defines __SANITIZE_ADDRESS__,
+// clang answers __has_feature(address_sanitizer).
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLVENAR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLVENAR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(TOLVENAR_ADDRESS_SANITIZER)
+#include <sanitizer/allocator_interface.h>
+#else
 #include <malloc.h>
+#endif
 
 using namespace tolvenar;
 using namespace tolvenar::testing;
 
 namespace {
 
-// Bytes the program has taken from the heap and not given back.
+// Bytes the program has taken from the heap and not given back. Under the sanitizer, freed
+// blocks wait in its quarantine but no longer count as allocated.
 long HeapInUse() {
+#if defined(TOLVENAR_ADDRESS_SANITIZER)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
     malloc_trim(0);
     return static_cast<long>(mallinfo2().uordblks);
+#endif
 }
 
 // Resident set in kB, for the figures printed.
@@ -36,9 +56,6 @@ class ReadingSoakTest : public QObject {
     Q_OBJECT
   private slots:
     void readingsKeepNoMemory() {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the sanitizer's allocator keeps freed memory in quarantine");
-#endif
         SetUpApplication();
         ProgramRun run;
         run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), 8, 9, 1980);
