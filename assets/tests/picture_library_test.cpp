@@ -75,8 +75,20 @@ class PictureLibraryTest : public QObject {
     }
 
     // On a high-density screen the lists hand out the copies drawn at twice the size, which
-    // still take the standard pictures' place.
-    static qreal ExpectedPixelRatio() { return qGuiApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0; }
+    // still take the standard pictures' place. The test's registration names the pixel ratio
+    // of the run in TOLVENAR_EXPECTED_PIXEL_RATIO (1 when it names none), so a screen that is
+    // not scaled as asked fails instead of repeating the checks at the other ratio.
+    static qreal ExpectedPixelRatio() {
+        const QString named = qEnvironmentVariable("TOLVENAR_EXPECTED_PIXEL_RATIO");
+        return named.isEmpty() ? 1.0 : named.toDouble();
+    }
+
+    void initTestCase() {
+        const QString named = qEnvironmentVariable("TOLVENAR_EXPECTED_PIXEL_RATIO");
+        QVERIFY2(named.isEmpty() || ExpectedPixelRatio() > 0.0,
+                 qPrintable("TOLVENAR_EXPECTED_PIXEL_RATIO is not a ratio: " + named));
+        QCOMPARE(qGuiApp->devicePixelRatio(), ExpectedPixelRatio());
+    }
 
     void listHasItsEntriesInOrder() {
         QFETCH(const ImageList*, list);
