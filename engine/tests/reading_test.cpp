@@ -88,15 +88,64 @@ TEST(BuildReading, GeminiAndScorpioShareExactlyTheStance) {
     EXPECT_NE(gemini.Profile->PositiveTraits, scorpio.Profile->PositiveTraits);
 }
 
-TEST(BuildReading, EverySignsReadingIsItsOwnCatalogueRows) {
-    for (SunSign sign : kAllSigns) {
-        const Reading reading = BuildReading(sign);
-        EXPECT_EQ(reading.Sign, sign);
-        EXPECT_EQ(reading.Profile, &GetSignProfile(sign));
-        EXPECT_EQ(reading.Rune, &GetSignRune(sign));
-        EXPECT_EQ(reading.PlanetRune, &GetPlanetRune(sign).Rune);
-        EXPECT_EQ(reading.FavorablePlanet, GetPlanetRune(sign).FavorablePlanet);
-        EXPECT_EQ(reading.Stance, &GetStance(sign));
+// What a reading of each sign shows, one field or two from each catalogue row it takes.
+struct ReadingRow {
+    SunSign Sign;
+    std::string_view Element, BirthStone, SignPicture;
+    std::string_view Rune, RunePicture;
+    std::string_view Planet, PlanetRune, PlanetRuneColor;
+    std::string_view YogaKeywords, BodyPicture, HandPicture;
+};
+
+// clang-format off
+constexpr ReadingRow kReadingRows[] = {
+    {SunSign::Aries, "Fire", "Diamond", "aries.jpg", "Fehu", "fehu.jpg",
+     "Mars", "Thurisaz", "Bright Red", "To Help", "fehu_m.jpg", "fehu_h.jpg"},
+    {SunSign::Taurus, "Earth", "Emerald", "taurus.jpg", "Uruz", "uruz.jpg",
+     "Venus", "Ansuz", "Dark Blue,Light Red", "To Heal", "uruz_m.jpg", "uruz_h.jpg"},
+    {SunSign::Gemini, "Air", "Agate", "gemini.jpg", "Ehwaz", "ehwaz.jpg",
+     "Mercury", "Ansuz", "Dark Blue", "Cosmic Union", "eihwaz_m.jpg", "eihwaz_h.jpg"},
+    {SunSign::Cancer, "Water", "Pearl", "cancer.jpg", "Algiz", "algiz.jpg",
+     "The Moon", "Isa", "Black", "Roots", "algiz_m.jpg", "algiz_h.jpg"},
+    {SunSign::Leo, "Fire", "Ruby", "leo.jpg", "Wunjo", "wunjo.jpg",
+     "The Sun", "Jera", "Light Blue,White,Silver", "To Ascend", "jera_m.jpg", "jera_h.jpg"},
+    {SunSign::Virgo, "Earth", "Sapphire", "virgo.jpg", "Berkano", "berkano.jpg",
+     "Mercury", "Ansuz", "Dark Blue", "To Descend", "berkano_m.jpg", "berkano_h.jpg"},
+    {SunSign::Libra, "Air", "Opal", "libra.jpg", "Tiwaz", "tiwaz.jpg",
+     "Venus", "Ansuz", "Dark Blue,Light Red", "To Sacrifice", "tiwaz_m.jpg", "tiwaz_h.jpg"},
+    {SunSign::Scorpio, "Water", "Topaz", "scorpio.jpg", "Eihwaz", "eihwaz.jpg",
+     "Pluto and Mars", "Thurisaz", "Bright Red", "Cosmic Union", "eihwaz_m.jpg", "eihwaz_h.jpg"},
+    {SunSign::Sagittarius, "Fire", "Turquoise", "sagittarius.jpg", "Raidho", "raidho.jpg",
+     "Jupiter", "Mannaz", "Deep Red", "Ceremonial", "raido_m.jpg", "raido_h.jpg"},
+    {SunSign::Capricorn, "Earth", "Garnet", "capricorn.jpg", "Nauthiz", "nauthiz.jpg",
+     "Saturn", "Perthro", "Black", "Karma", "nauthiz_m.jpg", "nauthiz_h.jpg"},
+    {SunSign::Aquarius, "Air", "Amethyst", "aquarius.jpg", "Hagalaz", "hagalaz.jpg",
+     "Uranus and Saturn", "Perthro", "Black", "Universe", "hagalaz_m.jpg", "hagalaz_h.jpg"},
+    {SunSign::Pisces, "Water", "Aquamarine", "pisces.jpg", "Gebo", "gebo.jpg",
+     "Neptune and Jupiter", "Mannaz", "Deep Red", "Self", "gebo_m.jpg", "gebo_h.jpg"},
+};
+// clang-format on
+
+void ExpectReading(const Reading& reading, const ReadingRow& row) {
+    EXPECT_EQ(reading.Sign, row.Sign);
+    ASSERT_TRUE(reading.Profile && reading.Rune && reading.PlanetRune && reading.Stance);
+    EXPECT_EQ(reading.Profile->Element, row.Element);
+    EXPECT_EQ(reading.Profile->BirthStone, row.BirthStone);
+    EXPECT_EQ(reading.Profile->PictureKey.Key, row.SignPicture);
+    EXPECT_EQ(reading.Rune->Name, row.Rune);
+    EXPECT_EQ(reading.Rune->PictureKey.Key, row.RunePicture);
+    EXPECT_EQ(reading.FavorablePlanet, row.Planet);
+    EXPECT_EQ(reading.PlanetRune->Name, row.PlanetRune);
+    EXPECT_EQ(reading.PlanetRune->Color, row.PlanetRuneColor);
+    EXPECT_EQ(reading.Stance->YogaKeywords, row.YogaKeywords);
+    EXPECT_EQ(reading.Stance->BodyPictureKey.Key, row.BodyPicture);
+    EXPECT_EQ(reading.Stance->HandPictureKey.Key, row.HandPicture);
+}
+
+TEST(BuildReading, EverySignsReadingShowsThatSignsRows) {
+    for (const ReadingRow& row : kReadingRows) {
+        SCOPED_TRACE(DisplayName(row.Sign));
+        ExpectReading(BuildReading(row.Sign), row);
     }
 }
 

@@ -3,8 +3,6 @@
 // show, and the link labels are keyboard stops after the existing Tab order, opened with Enter.
 #include "display_harness.h"
 
-#include "engine/reading.h"
-#include "engine/sun_sign.h"
 #include "ui/about_window.h"
 #include "ui/reading_request.h"
 #include "ui/tests/window_checks.h"
@@ -210,9 +208,9 @@ void AccessibilityTest::readingPicturesAreNamedAfterWhatTheyShow_data() {
                                 << "Hagalaz"
                                 << "Perthro";
     // Another sign after the first: no name of the earlier reading stays.
-    const Reading scorpio = BuildReading(SunSign::Scorpio);
-    QTest::newRow("1 November") << 10 << 1 << "Scorpio" << QString::fromUtf8(scorpio.Rune->Name)
-                                << QString::fromUtf8(scorpio.PlanetRune->Name);
+    QTest::newRow("1 November") << 10 << 1 << "Scorpio"
+                                << "Eihwaz"
+                                << "Thurisaz";
 }
 
 void AccessibilityTest::readingPicturesAreNamedAfterWhatTheyShow() {

@@ -29,6 +29,26 @@ namespace {
 
 const QString kMain = QStringLiteral(TEST_MAIN_SITE_HOST);
 
+// The four support messages word for word, each naming the community site (kMain): support
+// through regular visits; visits that keep the programs going; a free forum on esoteric
+// subjects; the site needs the user's help.
+QString ExpectedSupportMessage(int number) {
+    static const QString kTexts[] = {
+        QStringLiteral("Programs like this one can only be made and kept up with your support. "
+                       "The best support is to visit %1 regularly and take part in its "
+                       "discussions and other activities."),
+        QStringLiteral("Please visit %1 regularly and support it by taking part in its "
+                       "discussions and activities. Without such regular visits our programs "
+                       "cannot be supported and maintained."),
+        QStringLiteral("%1 is a free online discussion forum on esoteric subjects. Please visit "
+                       "it regularly to help us develop and maintain this program."),
+        QStringLiteral("%1 needs your help! Regular visits and taking part in its discussions "
+                       "and activities help us maintain this program and develop more programs "
+                       "for you."),
+    };
+    return kTexts[number].arg(kMain);
+}
+
 // A window built afresh for each test, with the random source, the process end and the
 // message boxes replaced; it is released without running the exit.
 class Fixture {
@@ -141,7 +161,8 @@ class ReferFriendWindowTest : public QObject {
         const QString window = QStringLiteral("frmNagScreen2");
         row("Picture1", "QLabel", "frmNagScreen2", {24, 8, 36, 36}, false, QString());
         row("Label1", "QLabel", "frmNagScreen2", {72, 16, 0, 0}, true, "Tolvenar v1.0");
-        row("Label2", "QLabel", "frmNagScreen2", {8, 56, 465, 73}, false, SupportMessage(0));
+        row("Label2", "QLabel", "frmNagScreen2", {8, 56, 465, 73}, false,
+            ExpectedSupportMessage(0));
         row("Check1", "QPushButton", "frmNagScreen2", {2, 136, 479, 37}, false,
             "Visit " + kMain + " now!");
         row("cmdClose", "QPushButton", "frmNagScreen2", {400, 184, 83, 25}, false, "E&xit");
@@ -264,13 +285,13 @@ class ReferFriendWindowTest : public QObject {
         QFETCH(float, random);
         QFETCH(int, number);
         Fixture f(random);
-        QCOMPARE(f.control<QLabel>("Label2")->text(), SupportMessage(number));
+        QCOMPARE(f.control<QLabel>("Label2")->text(), ExpectedSupportMessage(number));
         // Shown again later, the window keeps the message of its load.
         SetRandomSource([] { return 0.0f; });
         f.window->show();
         f.window->hide();
         f.window->show();
-        QCOMPARE(f.control<QLabel>("Label2")->text(), SupportMessage(number));
+        QCOMPARE(f.control<QLabel>("Label2")->text(), ExpectedSupportMessage(number));
     }
 
     // Loaded hidden, as a reading loads it, the window makes no controls until it is first
@@ -285,7 +306,7 @@ class ReferFriendWindowTest : public QObject {
         window->show();
         auto* label2 = window->findChild<QLabel*>(QStringLiteral("Label2"));
         QVERIFY(label2 && label2->isVisible());
-        QCOMPARE(label2->text(), SupportMessage(2));
+        QCOMPARE(label2->text(), ExpectedSupportMessage(2));
         QVERIFY(window->findChild<QPushButton*>(QStringLiteral("cmdClose"))->isVisible());
         delete window.data();
         SetRandomSource({});
@@ -293,8 +314,10 @@ class ReferFriendWindowTest : public QObject {
     }
 
     void fourDistinctSupportMessagesNameTheSite() {
+        QCOMPARE(kSupportMessageCount, 4);
         QStringList messages;
         for (int n = 0; n < kSupportMessageCount; ++n) {
+            QCOMPARE(SupportMessage(n), ExpectedSupportMessage(n));
             QVERIFY(SupportMessage(n).contains(kMain));
             QVERIFY(!messages.contains(SupportMessage(n)));
             messages.append(SupportMessage(n));
