@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
 namespace tolvenar {
 namespace {
 
@@ -15,19 +20,81 @@ const AcceptedReading& Accepted(const ReadingResult& result) {
     return std::get<AcceptedReading>(result);
 }
 
+// What a reading of each sign shows, one field or two from each catalogue row it takes.
+struct ReadingRow {
+    SunSign Sign;
+    std::string_view Element, BirthStone, SignPicture;
+    std::string_view Rune, RunePicture;
+    std::string_view Planet, PlanetRune, PlanetRuneColor;
+    std::string_view YogaKeywords, BodyPicture, HandPicture;
+    // The sign whose stance this reading shows word for word, its runes and profile differing.
+    std::optional<SunSign> SameStanceAs = std::nullopt;
+};
+
+// clang-format off
+constexpr ReadingRow kReadingRows[] = {
+    {SunSign::Aries, "Fire", "Diamond", "aries.jpg", "Fehu", "fehu.jpg",
+     "Mars", "Thurisaz", "Bright Red", "To Help", "fehu_m.jpg", "fehu_h.jpg"},
+    {SunSign::Taurus, "Earth", "Emerald", "taurus.jpg", "Uruz", "uruz.jpg",
+     "Venus", "Ansuz", "Dark Blue,Light Red", "To Heal", "uruz_m.jpg", "uruz_h.jpg"},
+    {SunSign::Gemini, "Air", "Agate", "gemini.jpg", "Ehwaz", "ehwaz.jpg",
+     "Mercury", "Ansuz", "Dark Blue", "Cosmic Union", "eihwaz_m.jpg", "eihwaz_h.jpg"},
+    {SunSign::Cancer, "Water", "Pearl", "cancer.jpg", "Algiz", "algiz.jpg",
+     "The Moon", "Isa", "Black", "Roots", "algiz_m.jpg", "algiz_h.jpg"},
+    {SunSign::Leo, "Fire", "Ruby", "leo.jpg", "Wunjo", "wunjo.jpg",
+     "The Sun", "Jera", "Light Blue,White,Silver", "To Ascend", "jera_m.jpg", "jera_h.jpg"},
+    {SunSign::Virgo, "Earth", "Sapphire", "virgo.jpg", "Berkano", "berkano.jpg",
+     "Mercury", "Ansuz", "Dark Blue", "To Descend", "berkano_m.jpg", "berkano_h.jpg"},
+    {SunSign::Libra, "Air", "Opal", "libra.jpg", "Tiwaz", "tiwaz.jpg",
+     "Venus", "Ansuz", "Dark Blue,Light Red", "To Sacrifice", "tiwaz_m.jpg", "tiwaz_h.jpg"},
+    {SunSign::Scorpio, "Water", "Topaz", "scorpio.jpg", "Eihwaz", "eihwaz.jpg",
+     "Pluto and Mars", "Thurisaz", "Bright Red", "Cosmic Union", "eihwaz_m.jpg", "eihwaz_h.jpg",
+     SunSign::Gemini},
+    {SunSign::Sagittarius, "Fire", "Turquoise", "sagittarius.jpg", "Raidho", "raidho.jpg",
+     "Jupiter", "Mannaz", "Deep Red", "Ceremonial", "raido_m.jpg", "raido_h.jpg"},
+    {SunSign::Capricorn, "Earth", "Garnet", "capricorn.jpg", "Nauthiz", "nauthiz.jpg",
+     "Saturn", "Perthro", "Black", "Karma", "nauthiz_m.jpg", "nauthiz_h.jpg"},
+    {SunSign::Aquarius, "Air", "Amethyst", "aquarius.jpg", "Hagalaz", "hagalaz.jpg",
+     "Uranus and Saturn", "Perthro", "Black", "Universe", "hagalaz_m.jpg", "hagalaz_h.jpg"},
+    {SunSign::Pisces, "Water", "Aquamarine", "pisces.jpg", "Gebo", "gebo.jpg",
+     "Neptune and Jupiter", "Mannaz", "Deep Red", "Self", "gebo_m.jpg", "gebo_h.jpg"},
+};
+// clang-format on
+
+void ExpectReading(const Reading& reading, const ReadingRow& row) {
+    EXPECT_EQ(reading.Sign, row.Sign);
+    ASSERT_TRUE(reading.Profile && reading.Rune && reading.PlanetRune && reading.Stance);
+    EXPECT_EQ(reading.Profile->Element, row.Element);
+    EXPECT_EQ(reading.Profile->BirthStone, row.BirthStone);
+    EXPECT_EQ(reading.Profile->PictureKey.Key, row.SignPicture);
+    EXPECT_EQ(reading.Rune->Name, row.Rune);
+    EXPECT_EQ(reading.Rune->PictureKey.Key, row.RunePicture);
+    EXPECT_EQ(reading.FavorablePlanet, row.Planet);
+    EXPECT_EQ(reading.PlanetRune->Name, row.PlanetRune);
+    EXPECT_EQ(reading.PlanetRune->Color, row.PlanetRuneColor);
+    EXPECT_EQ(reading.Stance->YogaKeywords, row.YogaKeywords);
+    EXPECT_EQ(reading.Stance->BodyPictureKey.Key, row.BodyPicture);
+    EXPECT_EQ(reading.Stance->HandPictureKey.Key, row.HandPicture);
+    if (row.SameStanceAs) {
+        const Reading same = BuildReading(*row.SameStanceAs);
+        EXPECT_EQ(reading.Stance->BodyPosition, same.Stance->BodyPosition);
+        EXPECT_EQ(reading.Stance->HandPosition, same.Stance->HandPosition);
+        EXPECT_NE(reading.Profile->PositiveTraits, same.Profile->PositiveTraits);
+    }
+}
+
+const ReadingRow& RowOf(SunSign sign) {
+    return *std::find_if(std::begin(kReadingRows), std::end(kReadingRows),
+                         [sign](const ReadingRow& row) { return row.Sign == sign; });
+}
+
 TEST(ProduceReading, TwentiethOfJanuaryIsAquarius) {
     ReadingEngine engine;
     const ReadingResult result = engine.ProduceReading(Request(0, 19));
     const AcceptedReading& accepted = Accepted(result);
     ASSERT_TRUE(accepted.Content);
-    const Reading& reading = *accepted.Content;
     EXPECT_EQ(accepted.SignCaption, "Aquarius");
-    EXPECT_EQ(reading.Sign, SunSign::Aquarius);
-    EXPECT_EQ(reading.Rune->Name, "Hagalaz");
-    EXPECT_EQ(reading.FavorablePlanet, "Uranus and Saturn");
-    EXPECT_EQ(reading.Stance->YogaKeywords, "Universe");
-    EXPECT_EQ(reading.Profile->BirthStone, "Amethyst");
-    EXPECT_EQ(reading.Profile->PictureKey.Key, "aquarius.jpg");
+    ExpectReading(*accepted.Content, RowOf(SunSign::Aquarius));
 }
 
 TEST(ProduceReading, RefusalCarriesTheFailureAndKeepsTheSign) {
@@ -71,75 +138,6 @@ TEST(ProduceReading, SameDayAndMonthGiveTheSameReadingWhateverYearAndNames) {
     EXPECT_EQ(first.Rune, second.Rune);
     EXPECT_EQ(first.PlanetRune, second.PlanetRune);
     EXPECT_EQ(first.Stance, second.Stance);
-}
-
-TEST(BuildReading, GeminiAndScorpioShareExactlyTheStance) {
-    const Reading gemini = BuildReading(SunSign::Gemini);
-    const Reading scorpio = BuildReading(SunSign::Scorpio);
-    EXPECT_EQ(gemini.Stance->YogaKeywords, scorpio.Stance->YogaKeywords);
-    EXPECT_EQ(gemini.Stance->BodyPosition, scorpio.Stance->BodyPosition);
-    EXPECT_EQ(gemini.Stance->HandPosition, scorpio.Stance->HandPosition);
-    EXPECT_EQ(gemini.Stance->BodyPictureKey.Key, scorpio.Stance->BodyPictureKey.Key);
-    EXPECT_EQ(gemini.Stance->HandPictureKey.Key, scorpio.Stance->HandPictureKey.Key);
-    EXPECT_NE(gemini.Rune->Name, scorpio.Rune->Name);
-    EXPECT_NE(gemini.PlanetRune->Name, scorpio.PlanetRune->Name);
-    EXPECT_NE(gemini.FavorablePlanet, scorpio.FavorablePlanet);
-    EXPECT_NE(gemini.Profile->Element, scorpio.Profile->Element);
-    EXPECT_NE(gemini.Profile->PositiveTraits, scorpio.Profile->PositiveTraits);
-}
-
-// What a reading of each sign shows, one field or two from each catalogue row it takes.
-struct ReadingRow {
-    SunSign Sign;
-    std::string_view Element, BirthStone, SignPicture;
-    std::string_view Rune, RunePicture;
-    std::string_view Planet, PlanetRune, PlanetRuneColor;
-    std::string_view YogaKeywords, BodyPicture, HandPicture;
-};
-
-// clang-format off
-constexpr ReadingRow kReadingRows[] = {
-    {SunSign::Aries, "Fire", "Diamond", "aries.jpg", "Fehu", "fehu.jpg",
-     "Mars", "Thurisaz", "Bright Red", "To Help", "fehu_m.jpg", "fehu_h.jpg"},
-    {SunSign::Taurus, "Earth", "Emerald", "taurus.jpg", "Uruz", "uruz.jpg",
-     "Venus", "Ansuz", "Dark Blue,Light Red", "To Heal", "uruz_m.jpg", "uruz_h.jpg"},
-    {SunSign::Gemini, "Air", "Agate", "gemini.jpg", "Ehwaz", "ehwaz.jpg",
-     "Mercury", "Ansuz", "Dark Blue", "Cosmic Union", "eihwaz_m.jpg", "eihwaz_h.jpg"},
-    {SunSign::Cancer, "Water", "Pearl", "cancer.jpg", "Algiz", "algiz.jpg",
-     "The Moon", "Isa", "Black", "Roots", "algiz_m.jpg", "algiz_h.jpg"},
-    {SunSign::Leo, "Fire", "Ruby", "leo.jpg", "Wunjo", "wunjo.jpg",
-     "The Sun", "Jera", "Light Blue,White,Silver", "To Ascend", "jera_m.jpg", "jera_h.jpg"},
-    {SunSign::Virgo, "Earth", "Sapphire", "virgo.jpg", "Berkano", "berkano.jpg",
-     "Mercury", "Ansuz", "Dark Blue", "To Descend", "berkano_m.jpg", "berkano_h.jpg"},
-    {SunSign::Libra, "Air", "Opal", "libra.jpg", "Tiwaz", "tiwaz.jpg",
-     "Venus", "Ansuz", "Dark Blue,Light Red", "To Sacrifice", "tiwaz_m.jpg", "tiwaz_h.jpg"},
-    {SunSign::Scorpio, "Water", "Topaz", "scorpio.jpg", "Eihwaz", "eihwaz.jpg",
-     "Pluto and Mars", "Thurisaz", "Bright Red", "Cosmic Union", "eihwaz_m.jpg", "eihwaz_h.jpg"},
-    {SunSign::Sagittarius, "Fire", "Turquoise", "sagittarius.jpg", "Raidho", "raidho.jpg",
-     "Jupiter", "Mannaz", "Deep Red", "Ceremonial", "raido_m.jpg", "raido_h.jpg"},
-    {SunSign::Capricorn, "Earth", "Garnet", "capricorn.jpg", "Nauthiz", "nauthiz.jpg",
-     "Saturn", "Perthro", "Black", "Karma", "nauthiz_m.jpg", "nauthiz_h.jpg"},
-    {SunSign::Aquarius, "Air", "Amethyst", "aquarius.jpg", "Hagalaz", "hagalaz.jpg",
-     "Uranus and Saturn", "Perthro", "Black", "Universe", "hagalaz_m.jpg", "hagalaz_h.jpg"},
-    {SunSign::Pisces, "Water", "Aquamarine", "pisces.jpg", "Gebo", "gebo.jpg",
-     "Neptune and Jupiter", "Mannaz", "Deep Red", "Self", "gebo_m.jpg", "gebo_h.jpg"},
-};
-// clang-format on
-
-void ExpectReading(const Reading& reading, const ReadingRow& row) {
-    EXPECT_EQ(reading.Sign, row.Sign);
-    ASSERT_TRUE(reading.Profile && reading.Rune && reading.PlanetRune && reading.Stance);
-    EXPECT_EQ(reading.Profile->Element, row.Element);
-    EXPECT_EQ(reading.Profile->BirthStone, row.BirthStone);
-    EXPECT_EQ(reading.Profile->PictureKey.Key, row.SignPicture);
-    EXPECT_EQ(reading.Rune->Name, row.Rune);
-    EXPECT_EQ(reading.Rune->PictureKey.Key, row.RunePicture);
-    EXPECT_EQ(reading.FavorablePlanet, row.Planet);
-    EXPECT_EQ(reading.PlanetRune->Name, row.PlanetRune);
-    EXPECT_EQ(reading.PlanetRune->Color, row.PlanetRuneColor);
-    EXPECT_EQ(reading.Stance->YogaKeywords, row.YogaKeywords);
-    EXPECT_EQ(reading.Stance->BodyPictureKey.Key, row.BodyPicture);
-    EXPECT_EQ(reading.Stance->HandPictureKey.Key, row.HandPicture);
 }
 
 TEST(BuildReading, EverySignsReadingShowsThatSignsRows) {

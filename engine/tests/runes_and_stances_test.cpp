@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -95,6 +96,7 @@ constexpr SignRuneRow kSignRuneRows[] = {
      "Eys, Ehol, Ior, Eoh, Eykur, Eh, Eol", "White", "Freya,Freyr,Aclis", "ehwaz.jpg"},
     {SunSign::Cancer, "Algiz", "Spirit, Protection, Sanctuary, Refuge, Power, Divinity",
      "Algis, Elhaz, Eolh, Elgr", "Gold", "Valkyrjur", "algiz.jpg"},
+    // Leo's rune is Wunjo; its planet rune and its posture drawings are Jera's.
     {SunSign::Leo, "Wunjo", "Joy, Pleasure, Hope, Fellowship", "Uuinne, Vend, Wynn, Vin", "Yellow",
      "Freyr,Elves", "wunjo.jpg"},
     {SunSign::Virgo, "Berkano",
@@ -104,6 +106,7 @@ constexpr SignRuneRow kSignRuneRows[] = {
      "Tys, Tyr, Tir, Tiw, Ty", "Bright Red", "Tyr,Mani", "tiwaz.jpg"},
     {SunSign::Scorpio, "Eihwaz", "Communication, Death, Regeneration, Knowledge, Dreaming",
      "Ezck, Yr, Eo", "Dark Blue", "Idhunna,Ullr", "eihwaz.jpg"},
+    // The rune's picture is keyed "raidho", its posture drawings "raido".
     {SunSign::Sagittarius, "Raidho", "Rhythm, Movement, Travel, Spiritual", "Raidha, Rad, Raid",
      "Bright Red", "Forseti", "raidho.jpg"},
     {SunSign::Capricorn, "Nauthiz", "Need, Help, Resistance, Love", "Noicz, Naud, Naudr, Nied",
@@ -127,6 +130,16 @@ TEST(SignRune, ShortFieldsAndPictureMatchTheCatalogue) {
     }
 }
 
+// Every sign's rune has a paragraph of its own, Gemini's Ehwaz and Scorpio's Eihwaz included.
+TEST(SignRune, EveryRuneHasItsOwnAboutText) {
+    std::map<std::string_view, SunSign> signByAbout;
+    for (SunSign sign : kAllSigns) {
+        const auto [first, inserted] = signByAbout.emplace(GetSignRune(sign).About, sign);
+        EXPECT_TRUE(inserted) << DisplayName(sign) << " has the text of "
+                              << DisplayName(first->second);
+    }
+}
+
 TEST(RuneCatalogue, EveryAboutParagraphBeginsWithItsRuneName) {
     for (SunSign sign : kAllSigns) {
         SCOPED_TRACE(DisplayName(sign));
@@ -141,6 +154,8 @@ struct PlanetRow {
     std::string_view Planet, RuneName, Color;
 };
 
+// Ansuz's colour follows the planet: "Dark Blue,Light Red" with Venus (Taurus, Libra), "Dark
+// Blue" with Mercury (Gemini, Virgo).
 constexpr PlanetRow kPlanetRows[] = {
     {SunSign::Aries, "Mars", "Thurisaz", "Bright Red"},
     {SunSign::Taurus, "Venus", "Ansuz", "Dark Blue,Light Red"},
@@ -208,26 +223,6 @@ TEST(PlanetRune, SignsSharingARuneShowTheSameAboutText) {
     EXPECT_EQ(aboutByRune.size(), kPlanetRuneFields.size());
 }
 
-TEST(PlanetRune, AnsuzColorFollowsThePlanet) {
-    struct Case {
-        SunSign Sign;
-        std::string_view Planet, Color;
-    };
-    constexpr Case kCases[] = {
-        {SunSign::Taurus, "Venus", "Dark Blue,Light Red"},
-        {SunSign::Libra, "Venus", "Dark Blue,Light Red"},
-        {SunSign::Gemini, "Mercury", "Dark Blue"},
-        {SunSign::Virgo, "Mercury", "Dark Blue"},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(DisplayName(c.Sign));
-        const PlanetRune& planet = GetPlanetRune(c.Sign);
-        EXPECT_EQ(planet.Rune.Name, "Ansuz");
-        EXPECT_EQ(planet.FavorablePlanet, c.Planet);
-        EXPECT_EQ(planet.Rune.Color, c.Color);
-    }
-}
-
 TEST(PlanetRune, BlankStoneIsNeverSelected) {
     for (SunSign sign : kAllSigns) {
         const PictureRef& picture = GetPlanetRune(sign).Rune.PictureKey;
@@ -235,11 +230,13 @@ TEST(PlanetRune, BlankStoneIsNeverSelected) {
     }
 }
 
-// Instructions that are not given word for word have an empty text here.
+// Instructions that are not given word for word have an empty text here. SameAs names the sign
+// whose stance this one is, text for text and drawing for drawing.
 struct StanceRow {
     SunSign Sign;
     std::string_view YogaKeywords, BodyPosition, HandPosition, BodyKey;
     std::string_view HandKey;
+    std::optional<SunSign> SameAs = std::nullopt;
 };
 
 constexpr std::string_view kEihwazHand =
@@ -254,6 +251,7 @@ constexpr StanceRow kStanceRows[] = {
     {SunSign::Cancer, "Roots", "Stretch both your arms to the side and downward.",
      "Form the rune Yr with the thumb, index finger and middle finger of your left hand",
      "algiz_m.jpg", "algiz_h.jpg"},
+    // Jera's drawings, not Wunjo's (IMGYoga has none of Wunjo).
     {SunSign::Leo, "To Ascend",
      "Stand upright with your hands to your side and the right leg a little apart.",
      "Point the fingers of the right hand upward with the thumb at right angles to the fingers.",
@@ -264,7 +262,9 @@ constexpr StanceRow kStanceRows[] = {
      "Keep your arms on the sides away from the body with the palms facing down.",
      "Point the thumb, index finger and middle finger of the right hand in the form of Tyr.",
      "tiwaz_m.jpg", "tiwaz_h.jpg"},
-    {SunSign::Scorpio, "Cosmic Union", "", kEihwazHand, "eihwaz_m.jpg", "eihwaz_h.jpg"},
+    {SunSign::Scorpio, "Cosmic Union", "", kEihwazHand, "eihwaz_m.jpg", "eihwaz_h.jpg",
+     SunSign::Gemini},
+    // Drawings keyed "raido", the rune's picture "raidho".
     {SunSign::Sagittarius, "Ceremonial",
      "Stand upright, keep your left hand at an angle with your left leg lifted a little above the "
      "ground.",
@@ -294,6 +294,30 @@ TEST(Stance, KeywordsVerbatimInstructionsAndPicturesMatchTheCatalogue) {
         }
         EXPECT_EQ(stance.BodyPictureKey.Key, row.BodyKey);
         EXPECT_EQ(stance.HandPictureKey.Key, row.HandKey);
+        if (row.SameAs) {
+            const StanceProfile& same = GetStance(*row.SameAs);
+            EXPECT_EQ(stance.YogaKeywords, same.YogaKeywords);
+            EXPECT_EQ(stance.BodyPosition, same.BodyPosition);
+            EXPECT_EQ(stance.HandPosition, same.HandPosition);
+            EXPECT_EQ(stance.BodyPictureKey.Key, same.BodyPictureKey.Key);
+            EXPECT_EQ(stance.HandPictureKey.Key, same.HandPictureKey.Key);
+        }
+    }
+}
+
+// Only signs given the same stance share a posture drawing (Gemini and Scorpio, although their
+// runes differ).
+TEST(Stance, OnlySignsOfTheSameStanceShareAPostureDrawing) {
+    for (const StanceRow& row : kStanceRows) {
+        for (const StanceRow& other : kStanceRows) {
+            if (other.Sign == row.Sign || GetStance(row.Sign).BodyPictureKey.Key !=
+                                              GetStance(other.Sign).BodyPictureKey.Key) {
+                continue;
+            }
+            EXPECT_TRUE(row.SameAs == other.Sign || other.SameAs == row.Sign)
+                << DisplayName(row.Sign) << " and " << DisplayName(other.Sign) << " share "
+                << GetStance(row.Sign).BodyPictureKey.Key;
+        }
     }
 }
 
@@ -304,41 +328,6 @@ TEST(Stance, InstructionsEndWithAFullStopExceptTheTwoGivenWithout) {
         EXPECT_EQ(EndsWith(stance.BodyPosition, "."), sign != SunSign::Aquarius);
         EXPECT_EQ(EndsWith(stance.HandPosition, "."), sign != SunSign::Cancer);
     }
-}
-
-TEST(Stance, GeminiAndScorpioShareTheEihwazStanceButNotTheirRunes) {
-    const StanceProfile& gemini = GetStance(SunSign::Gemini);
-    const StanceProfile& scorpio = GetStance(SunSign::Scorpio);
-    EXPECT_EQ(gemini.YogaKeywords, scorpio.YogaKeywords);
-    EXPECT_EQ(gemini.BodyPosition, scorpio.BodyPosition);
-    EXPECT_EQ(gemini.HandPosition, scorpio.HandPosition);
-    EXPECT_EQ(gemini.BodyPictureKey.Key, scorpio.BodyPictureKey.Key);
-    EXPECT_EQ(gemini.HandPictureKey.Key, scorpio.HandPictureKey.Key);
-
-    EXPECT_EQ(GetSignRune(SunSign::Gemini).Name, "Ehwaz");
-    EXPECT_EQ(GetSignRune(SunSign::Scorpio).Name, "Eihwaz");
-    EXPECT_NE(GetSignRune(SunSign::Gemini).About, GetSignRune(SunSign::Scorpio).About);
-    EXPECT_NE(GetPlanetRune(SunSign::Gemini).Rune.Name, GetPlanetRune(SunSign::Scorpio).Rune.Name);
-
-    // No other pair of signs shares a posture drawing.
-    std::map<std::string_view, int> signsByBodyKey;
-    for (SunSign sign : kAllSigns) {
-        ++signsByBodyKey[GetStance(sign).BodyPictureKey.Key];
-    }
-    for (const auto& [key, count] : signsByBodyKey) {
-        EXPECT_EQ(count, key == "eihwaz_m.jpg" ? 2 : 1) << key;
-    }
-}
-
-TEST(Stance, LeoUsesTheJeraPostureAndRaidhoPosturesAreKeyedRaido) {
-    EXPECT_EQ(GetSignRune(SunSign::Leo).Name, "Wunjo");
-    EXPECT_EQ(GetPlanetRune(SunSign::Leo).Rune.Name, "Jera");
-    EXPECT_EQ(GetStance(SunSign::Leo).BodyPictureKey.Key, "jera_m.jpg");
-    EXPECT_EQ(GetStance(SunSign::Leo).HandPictureKey.Key, "jera_h.jpg");
-
-    EXPECT_EQ(GetSignRune(SunSign::Sagittarius).PictureKey.Key, "raidho.jpg");
-    EXPECT_EQ(GetStance(SunSign::Sagittarius).BodyPictureKey.Key, "raido_m.jpg");
-    EXPECT_EQ(GetStance(SunSign::Sagittarius).HandPictureKey.Key, "raido_h.jpg");
 }
 
 TEST(Stance, BodyPictureIsAWholeFigureAndHandPictureTheSameRunesHands) {

@@ -19,8 +19,6 @@
 namespace tolvenar {
 namespace {
 
-using namespace std::string_view_literals;
-
 // Number of Unicode code points in a UTF-8 text: every byte except continuation bytes.
 std::size_t CodePointCount(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -81,6 +79,10 @@ struct ShortFieldsCase {
 };
 
 // The catalogue's short fields as they must appear to the user, character for character.
+// Notable forms: Aries's number is the single digit "9" and Leo's "8 and 9" is one text, not two
+// numbers; Capricorn's "8 and 2" has the larger digit first; Scorpio's colour is joined by
+// "and", Aquarius's by a comma; "Sea green" has a lower-case g; Capricorn, Aquarius and Pisces
+// share one compatibility text, "Taurus and Virgo".
 // clang-format off
 constexpr ShortFieldsCase kShortFields[] = {
     {SunSign::Aries,       "Fire",  "9",       "Red",                "Tuesday",
@@ -143,19 +145,6 @@ TEST(SignProfiles, PictureOfASignIsKeyedByTheLowerCaseSignName) {
         key += ".jpg";
         EXPECT_EQ(GetSignProfile(sign).PictureKey.Key, key);
     }
-}
-
-TEST(SignProfiles, NotableRowsKeepTheirExactForm) {
-    // The three signs that share one compatibility text.
-    for (SunSign sign : {SunSign::Capricorn, SunSign::Aquarius, SunSign::Pisces}) {
-        EXPECT_EQ(GetSignProfile(sign).Compatibility, "Taurus and Virgo"sv) << DisplayName(sign);
-    }
-    EXPECT_EQ(GetSignProfile(SunSign::Leo).Number, "8 and 9"sv);        // one text, not two numbers
-    EXPECT_EQ(GetSignProfile(SunSign::Aries).Number, "9"sv);            // a single digit
-    EXPECT_EQ(GetSignProfile(SunSign::Capricorn).Number, "8 and 2"sv);  // larger digit first
-    EXPECT_EQ(GetSignProfile(SunSign::Aquarius).Color, "Blue, Violet"sv);       // comma, not "and"
-    EXPECT_EQ(GetSignProfile(SunSign::Scorpio).Color, "Burgundy and Black"sv);  // "and", not comma
-    EXPECT_EQ(GetSignProfile(SunSign::Pisces).Color, "Sea green"sv);            // lower-case g
 }
 
 TEST(SignProfiles, ShortFieldsKeepTheirForm) {

@@ -54,7 +54,6 @@ class ReadingRequestTest : public QObject {
     void menuRequestEqualsButtonRequest();
     void sameDateAfterBackGivesIdenticalDisplay();
     void noSignShowsEmptyCaptionAndInitialFields();
-    void readingEmptiesTheClipboard();
     void readingEmptiesTheClipboardOnce();
 };
 
@@ -283,22 +282,15 @@ void ReadingRequestTest::noSignShowsEmptyCaptionAndInitialFields() {
     QCOMPARE(Snapshot(*run.display()), expected);
 }
 
-void ReadingRequestTest::readingEmptiesTheClipboard() {
-    ProgramRun run;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(QStringLiteral("copied elsewhere"));
-    QCOMPARE(clipboard->text(), QStringLiteral("copied elsewhere"));
-    ReadingFor(run, kJanuary, Day(20));
-    QCOMPARE(clipboard->text(), QString());
-}
-
-// The six boxes filled by one reading empty the clipboard once, not once per box; a text
-// copied after that is emptied again by the next reading.
+// A reading empties the clipboard: the first one, which creates the display window, and the
+// next one after a text was copied again. The six boxes filled by one reading empty it once,
+// not once per box.
 void ReadingRequestTest::readingEmptiesTheClipboardOnce() {
     ProgramRun run;
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (int reading = 0; reading < 2; ++reading) {
         clipboard->setText(QStringLiteral("copied elsewhere"));
+        QCOMPARE(clipboard->text(), QStringLiteral("copied elsewhere"));
         QSignalSpy changes(clipboard, &QClipboard::changed);
         ReadingFor(run, kJanuary, Day(20 + reading));
         QCOMPARE(clipboard->text(), QString());
