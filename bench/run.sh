@@ -18,8 +18,8 @@ doc=$root/docs/performance.md
 
 if [ "${SKIP_BUILD:-0}" != 1 ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVENAR_WERROR=ON >/dev/null
-    cmake --build "$build" -j2 --target Tolvenar floor_bare floor_display bench_launcher \
-        startup_bench reading_bench engine_bench engine_tests
+    cmake --build "$build" -j2 --target Tolvenar floor_bare floor_text floor_display \
+        bench_launcher startup_bench reading_bench engine_bench engine_tests
 fi
 bin=$build/bench
 
@@ -68,6 +68,7 @@ export DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$state
 echo "== timings: $runs runs each after $warmup warm-up rounds, interleaved, on :$display"
 "$bin/bench_launcher" "$runs" "$warmup" "$work/raw.csv" \
     "startup=$bin/startup_bench --state $state" \
+    "floor_text=$bin/floor_text" \
     "floor_bare=$bin/floor_bare" \
     "reading=$bin/reading_bench --state $state --repeat $repeat" \
     "floor_display=$bin/floor_display --repeat $repeat" | tee "$work/timings.txt"
@@ -75,14 +76,17 @@ echo "== timings: $runs runs each after $warmup warm-up rounds, interleaved, on 
 # Median of one program's key from the launcher's summary.
 median() { awk -v p="$1" -v k="$2" '$1 == p && $2 == k { print $3 }' "$work/timings.txt"; }
 
-echo "== peak RSS after one reading (/usr/bin/time -v, median of $rss_runs)"
+echo "== peak RSS at start-up and after one reading (/usr/bin/time -v, median of $rss_runs)"
 peak_rss() {
     for _ in $(seq "$rss_runs"); do
         /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'
     done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
+rss_startup=$(peak_rss "$bin/startup_bench" --state "$state")
+rss_floor_text=$(peak_rss "$bin/floor_text")
 rss_reading=$(peak_rss "$bin/reading_bench" --state "$state" --repeat 1)
 rss_floor=$(peak_rss "$bin/floor_display" --repeat 1)
+echo "start-up: $rss_startup kB, text floor: $rss_floor_text kB"
 echo "reading: $rss_reading kB, floor: $rss_floor kB"
 
 kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null || true
@@ -109,6 +113,7 @@ span_instructions() {
         awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 ir_startup=$(instructions "$work/startup.callgrind" "$bin/startup_bench" --state "$state")
+ir_floor_text=$(instructions "$work/floor_text.callgrind" "$bin/floor_text")
 ir_floor=$(instructions "$work/floor_bare.callgrind" "$bin/floor_bare")
 ir_reading=$(instructions "$work/reading.callgrind" "$bin/reading_bench" --state "$state")
 ir_floor_display=$(instructions "$work/floor_display.callgrind" "$bin/floor_display")
@@ -120,28 +125,36 @@ ir_again=$(span_instructions "$work/clicks.callgrind" "click to painted")
 ir_floor_again=$(span_instructions "$work/floor_clicks.callgrind" "click to painted")
 mkdir -p "$build/bench-results"
 cp "$work"/*.callgrind* "$work/raw.csv" "$work/timings.txt" "$build/bench-results/"
-echo "start-up: $ir_startup, floor: $ir_floor; reading: $ir_reading, floor: $ir_floor_display"
+echo "start-up: $ir_startup, text floor: $ir_floor_text, bare floor: $ir_floor"
+echo "reading: $ir_reading, floor: $ir_floor_display"
 
 # ---- table ----------------------------------------------------------------------------------
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g) ? "met" : "missed" }'; }
+# Met when A / B is at most GOAL, judged on the measured values, not on the rounded ratio.
+verdict() { awk -v a="$1" -v b="$2" -v g="$3" 'BEGIN { print (a / b <= g) ? "met" : "missed" }'; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f ms", us / 1000 }'; }
 
 start_wall=$(median startup wall_us)
+text_wall=$(median floor_text wall_us)
 floor_wall=$(median floor_bare wall_us)
 start_main=$(median startup main_to_painted_us)
+text_main=$(median floor_text main_to_painted_us)
 floor_main=$(median floor_bare main_to_painted_us)
 read_first=$(median reading first_click_to_painted_us)
 floor_first=$(median floor_display first_click_to_painted_us)
 read_again=$(median reading click_to_painted_us)
 floor_again=$(median floor_display click_to_painted_us)
 
+r_text_wall=$(ratio "$start_wall" "$text_wall")
+r_text_main=$(ratio "$start_main" "$text_main")
+r_text_ir=$(ratio "$ir_startup" "$ir_floor_text")
 r_wall=$(ratio "$start_wall" "$floor_wall")
 r_main=$(ratio "$start_main" "$floor_main")
 r_ir=$(ratio "$ir_startup" "$ir_floor")
 r_first=$(ratio "$read_first" "$floor_first")
 r_again=$(ratio "$read_again" "$floor_again")
 r_rss=$(ratio "$rss_reading" "$rss_floor")
+r_rss_startup=$(ratio "$rss_startup" "$rss_floor_text")
 r_ir_reading=$(ratio "$ir_reading" "$ir_floor_display")
 r_ir_first=$(ratio "$ir_first" "$ir_floor_first")
 r_ir_again=$(ratio "$ir_again" "$ir_floor_again")
@@ -152,15 +165,19 @@ table=$(
     cat <<EOF
 | Measure | Tolvenar | Floor | Ratio | Goal | Result |
 |---|---|---|---|---|---|
-| Start-up, launch to input window painted (whole process) | $(ms "$start_wall") | $(ms "$floor_wall") | $r_wall | ≤ 1.3 | $(verdict "$r_wall" 1.3) |
-| Start-up, main() to input window painted | $(ms "$start_main") | $(ms "$floor_main") | $r_main | (≤ 1.3) | $(verdict "$r_main" 1.3) |
-| Start-up instructions (whole process) | $ir_startup | $ir_floor | $r_ir | ≤ 1.5 | $(verdict "$r_ir" 1.5) |
-| Reading request, click to display painted (first) | $(ms "$read_first") | $(ms "$floor_first") | $r_first | ≤ 1.0 | $(verdict "$r_first" 1.0) |
-| Reading request, click to display painted (again, after Back) | $(ms "$read_again") | $(ms "$floor_again") | $r_again | ≤ 1.0 | $(verdict "$r_again" 1.0) |
-| Peak RSS after one reading | $rss_reading kB | $rss_floor kB | $r_rss | ≤ 1.05 | $(verdict "$r_rss" 1.05) |
-| Reading request instructions, click to painted (first) | $ir_first | $ir_floor_first | $r_ir_first | — | — |
-| Reading request instructions, click to painted (again, median of 4) | $ir_again | $ir_floor_again | $r_ir_again | — | — |
-| Reading instructions (whole process, one reading) | $ir_reading | $ir_floor_display | $r_ir_reading | — | — |
+| Start-up, launch to input window painted (whole process); text floor | $(ms "$start_wall") | $(ms "$text_wall") | $r_text_wall | ≤ 1.0 | $(verdict "$start_wall" "$text_wall" 1.0) |
+| Start-up, main() to input window painted; text floor | $(ms "$start_main") | $(ms "$text_main") | $r_text_main | (≤ 1.0) | $(verdict "$start_main" "$text_main" 1.0) |
+| Start-up instructions (whole process); text floor | $ir_startup | $ir_floor_text | $r_text_ir | ≤ 1.0 | $(verdict "$ir_startup" "$ir_floor_text" 1.0) |
+| Start-up, launch to input window painted (whole process); bare floor | $(ms "$start_wall") | $(ms "$floor_wall") | $r_wall | — | — |
+| Start-up, main() to input window painted; bare floor | $(ms "$start_main") | $(ms "$floor_main") | $r_main | — | — |
+| Start-up instructions (whole process); bare floor | $ir_startup | $ir_floor | $r_ir | — | — |
+| Reading request, click to display painted (first); display floor | $(ms "$read_first") | $(ms "$floor_first") | $r_first | ≤ 1.0 | $(verdict "$read_first" "$floor_first" 1.0) |
+| Reading request, click to display painted (again, after Back); display floor | $(ms "$read_again") | $(ms "$floor_again") | $r_again | ≤ 1.0 | $(verdict "$read_again" "$floor_again" 1.0) |
+| Peak RSS after one reading; display floor | $rss_reading kB | $rss_floor kB | $r_rss | ≤ 1.05 | $(verdict "$rss_reading" "$rss_floor" 1.05) |
+| Peak RSS at start-up; text floor | $rss_startup kB | $rss_floor_text kB | $r_rss_startup | — | — |
+| Reading request instructions, click to painted (first); display floor | $ir_first | $ir_floor_first | $r_ir_first | — | — |
+| Reading request instructions, click to painted (again, median of 4); display floor | $ir_again | $ir_floor_again | $r_ir_again | — | — |
+| Reading instructions (whole process, one reading); display floor | $ir_reading | $ir_floor_display | $r_ir_reading | — | — |
 | ProduceReading | $engine_ns ns, allocations: $allocations | | | < 50 ns, none | $engine_ok |
 | Stripped executable, every picture embedded | $size_bytes bytes ($(awk -v s="$size_bytes" 'BEGIN { printf "%.1f", s / 1024 }') KiB) | | | < 1 MB (1,000,000 bytes) | $size_ok |
 EOF
