@@ -14,6 +14,11 @@ program=${1:?usage: real_window_launch_faults.sh PROGRAM}
 source "$(dirname "${BASH_SOURCE[0]}")/real_window_common.sh"
 need_tools Xvfb xdotool setpriv
 start_display
+# The early kills' delays (part 2) come from this seed.
+seed=${TOLVENAR_KILL_DELAY_SEED:-$RANDOM}
+[[ $seed =~ ^[0-9]+$ ]] || fail "TOLVENAR_KILL_DELAY_SEED is not a number: $seed"
+RANDOM=$seed
+echo "kill delays drawn from seed $seed (TOLVENAR_KILL_DELAY_SEED=$seed replays them)"
 
 launches=0 faults=0
 counted_launch() {
@@ -55,10 +60,6 @@ echo "ok: 20 rounds of 50 launches at once, one instance each"
 
 # 2. kill -9 and relaunch, twenty times: odd rounds kill once the input window shows, even
 #    rounds within the first 0.3 s of start-up, while the settings may be being written.
-seed=${TOLVENAR_KILL_DELAY_SEED:-$RANDOM}
-[[ $seed =~ ^[0-9]+$ ]] || fail "TOLVENAR_KILL_DELAY_SEED is not a number: $seed"
-RANDOM=$seed
-echo "kill delays drawn from seed $seed (TOLVENAR_KILL_DELAY_SEED=$seed replays them)"
 use_user_folders "$work/killed"
 for round in $(seq 20); do
     counted_launch killed
