@@ -15,6 +15,13 @@ void CaptionedFrame::paintEvent(QPaintEvent*) {
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
     option.subControls &= ~QStyle::SC_GroupBoxFrame;
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    // Styles that run the top line through the caption's middle (Windows') leave the caption
+    // a gap; the line stops either side of it.
+    if (!title().isEmpty()) {
+        const QRect caption =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        painter.setClipRegion(QRegion(rect()) - caption.adjusted(-2, 0, 2, 0));
+    }
     border.adjust(0, 0, -1, -1);
     if (isFlat()) {
         painter.setPen(palette().color(QPalette::WindowText));

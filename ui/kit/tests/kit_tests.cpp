@@ -2,11 +2,12 @@
 // controls, self-sizing captions and pictures.
 #include "ui/kit/captioned_frame.h"
 #include "ui/kit/captions.h"
-#include "ui/kit/self_sizing.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/form_setup.h"
 #include "ui/kit/hand_cursor.h"
 #include "ui/kit/push_button.h"
+#include "ui/kit/self_sizing.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/twips.h"
 
 #include <QAction>
@@ -21,7 +22,11 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
+
+#include <memory>
 
 using namespace tolvenar;
 
@@ -233,6 +238,52 @@ class KitTests : public QObject {
         const QRgb last = shot.pixel(frame.center().x(), frame.bottom());
         const QRgb aboveLast = shot.pixel(frame.center().x(), frame.bottom() - 1);
         QVERIFY2(near(last, outer) || near(aboveLast, outer), qPrintable(QColor(last).name()));
+    }
+
+    // In every style, the border stops either side of the caption: Windows' styles run the top
+    // line through the caption's middle, which would strike it through.
+    void captionIsNotCrossedByTheBorder_data() {
+        QTest::addColumn<QString>("styleName");
+        for (const QString& name : QStyleFactory::keys()) {
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    void captionIsNotCrossedByTheBorder() {
+        QFETCH(QString, styleName);
+        std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        QVERIFY(style);
+        QWidget client;
+        client.resize(240, 130);
+        QPalette palette = client.palette();
+        palette.setColor(QPalette::Window, QColor(0x15, 0x0F, 0x53));
+        client.setPalette(palette);
+        client.setAutoFillBackground(true);
+        auto* frame = new CaptionedFrame(&client);
+        frame->setStyle(style.get());
+        frame->setTitle(QStringLiteral("Name"));
+        QPalette own = frame->palette();
+        own.setColor(QPalette::WindowText, QColor(0xFF, 0xE0, 0xC0));
+        frame->setPalette(own);
+        frame->setGeometry(TwipsRect(150, 150, 3000, 1500));
+        const QImage shot = client.grab().toImage();
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect caption =
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame)
+                .translated(frame->pos());
+        QVERIFY(!caption.isEmpty());
+        // The etched colours, grey and white, are nowhere in the caption's box.
+        for (int y = caption.top(); y <= caption.bottom(); ++y) {
+            for (int x = caption.left(); x <= caption.right(); ++x) {
+                const QRgb pixel = shot.pixel(x, y);
+                QVERIFY2(
+                    pixel != kEtchedShadow && pixel != kEtchedHighlight,
+                    qPrintable(
+                        QStringLiteral("%1 at %2,%3").arg(QColor(pixel).name()).arg(x).arg(y)));
+            }
+        }
     }
 
     void autosizeLabelGrowsToTheRightFixedOneDoesNot() {
