@@ -17,7 +17,9 @@ ls -l build-windows/Tolvenar-*-win64.exe build-windows/Tolvenar-*-win64.zip
 export WINEPREFIX="$PWD/build-windows/wine-prefix"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -e
-    build-windows/wine-run.sh wineboot --init > /dev/null 2>&1
+    mkdir -p "$WINEPREFIX"
+    /usr/lib/wine/wineserver64 -k 2>/dev/null || true
     /usr/lib/wine/wineserver64 -p
     trap "/usr/lib/wine/wineserver64 -k || true" EXIT
+    build-windows/wine-run.sh wineboot --init > /dev/null 2>&1
     ctest --preset windows'

@@ -18,13 +18,23 @@ QString ReminderDateText(const QDate& date) {
     return date.toString(Qt::ISODate);
 }
 
-// A stored date: yyyy-MM-dd, or the user's regional short date; invalid otherwise.
+// A stored date: yyyy-MM-dd, or the user's regional short date; invalid otherwise. A short
+// format with a two-digit year ("2/20/24") reads as 19yy; the century meant is the one that
+// puts the date nearest today.
 QDate ParseReminderDate(const QString& text) {
     const QDate iso = QDate::fromString(text, Qt::ISODate);
     if (iso.isValid()) {
         return iso;
     }
-    return QLocale::system().toDate(text, QLocale::ShortFormat);
+    const QLocale locale = QLocale::system();
+    QDate date = locale.toDate(text, QLocale::ShortFormat);
+    if (date.isValid() && !locale.dateFormat(QLocale::ShortFormat).contains(u"yyyy")) {
+        const QDate today = Today();
+        while (qAbs(today.daysTo(date.addYears(100))) < qAbs(today.daysTo(date))) {
+            date = date.addYears(100);
+        }
+    }
+    return date;
 }
 
 }  // namespace

@@ -12,10 +12,12 @@ namespace {
 
 constexpr std::array<const char*, 2> kWebSchemes = {"http", "https"};
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 QuietPageLauncher*& installedLauncher() {
     static QuietPageLauncher* launcher = nullptr;
     return launcher;
 }
+#endif
 
 void Register(QuietPageLauncher* launcher) {
     for (const char* scheme : kWebSchemes) {

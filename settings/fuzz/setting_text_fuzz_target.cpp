@@ -1,12 +1,16 @@
 // Fuzz target: the settings text transform on arbitrary text (the input's bytes as UTF-16 code
 // units, lone surrogates included). Decoding an encoded text gives back the text less the
 // dropped characters, and neither direction ever crashes on anything.
-#include "test_support/fuzz/fuzz_input.h"
 #include "settings/setting_text.h"
+#include "test_support/fuzz/fuzz_input.h"
 
 #include <QString>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +20,22 @@ namespace {
 
 using tolvenar::fuzz::Require;
 
+#ifdef _WIN32
+// A character's Windows-1252 code as Windows' own converter gives it, independent of the
+// transform's own table; nothing when the code page has no such character.
+std::optional<int> Windows1252Code(char32_t character) {
+    const QString text = QString::fromUcs4(&character, 1);
+    char out[8];
+    BOOL usedDefault = FALSE;
+    const int written = ::WideCharToMultiByte(
+        1252, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t*>(text.utf16()),
+        static_cast<int>(text.size()), out, sizeof out, nullptr, &usedDefault);
+    if (written != 1 || usedDefault) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned char>(out[0]);
+}
+#else
 // A character's Windows-1252 code as the C library's converter gives it, independent of the
 // transform's own table; nothing when the code page has no such character.
 std::optional<int> Windows1252Code(char32_t character) {
@@ -42,6 +62,7 @@ std::optional<int> Windows1252Code(char32_t character) {
     }
     return static_cast<unsigned char>(out[0]);
 }
+#endif
 
 // The characters of `text`: a surrogate pair is one character, a lone surrogate stands alone.
 std::u32string Characters(const QString& text) {

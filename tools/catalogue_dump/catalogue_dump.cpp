@@ -46,10 +46,11 @@ std::string Quoted(std::string_view text) {
 // A flat JSON object writer; fields are separated by commas as they come.
 class Object {
   public:
-    explicit Object(std::string indent) : indent_(std::move(indent)) { text_ = "{"; }
+    explicit Object(std::string indent) : indent_(std::move(indent)), text_("{") {}
     Object& field(std::string_view name, const std::string& json) {
-        text_ += first_ ? "\n" : ",\n";
-        text_ += indent_ + "  " + Quoted(name) + ": " + json;
+        // Appended piece by piece: GCC 12 at -O3 mistakes a chain of + for overlapping copies.
+        text_.append(first_ ? "\n" : ",\n").append(indent_).append("  ").append(Quoted(name));
+        text_.append(": ").append(json);
         first_ = false;
         return *this;
     }

@@ -113,7 +113,12 @@ class CommandLineTest : public QObject {
         QCOMPARE(ApplicationName(), QStringLiteral("Tolvenar"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("4.5"));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("net.orlenta.Tolvenar"));
+#ifdef Q_OS_WIN
+        QVERIFY(
+            SettingsStore().location().endsWith(QStringLiteral("\\Software\\Tolvenar\\Tolvenar")));
+#else
         QVERIFY(SettingsStore().location().endsWith(QStringLiteral("/Tolvenar/Tolvenar.conf")));
+#endif
     }
 };
 

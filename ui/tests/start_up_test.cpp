@@ -216,6 +216,13 @@ class StartUpTest : public QObject {
     }
     void updateQuestionShowsTwoLines() {
         QFETCH(QString, style);
+#ifdef Q_OS_WIN
+        // Windows draws message boxes in its own message font, which only its own platform
+        // has; the run of this test on that platform checks them.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            QSKIP("the offscreen platform has no Windows message font");
+        }
+#endif
         QVERIFY(kUpdateQuestion.contains(u'\r'));
         std::unique_ptr<QStyle> drawnBy(QStyleFactory::create(style));
         const auto box = MakeMessageBox(QMessageBox::Information, kUpdateQuestion,
@@ -230,7 +237,9 @@ class StartUpTest : public QObject {
                  (QStringList{QStringLiteral("There maybe an update to this software available"),
                               QStringLiteral("Do you want to check for an update?")}));
         const QFontMetrics metrics(label->font());
-        QVERIFY2(label->height() >= 2 * metrics.lineSpacing(),
+        // More than one line's height (Windows' message font sets its lines a pixel closer
+        // than its line spacing).
+        QVERIFY2(2 * label->height() > 3 * metrics.lineSpacing(),
                  qPrintable(QStringLiteral("label %1 px high").arg(label->height())));
         // Both sentences fit on their own lines, so neither was wrapped onto a third.
         QVERIFY(label->height() < 3 * metrics.lineSpacing());

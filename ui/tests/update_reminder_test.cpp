@@ -46,7 +46,9 @@ ChildResult RunChild(
     child.start(program, arguments);
     ChildResult result;
     result.finished = child.waitForFinished(60000) && child.exitCode() == 0;
-    result.output = QString::fromUtf8(child.readAllStandardOutput());
+    // Windows' C library ends the child's lines with CR LF.
+    result.output = QString::fromUtf8(child.readAllStandardOutput())
+                        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return result;
 }
 
@@ -158,9 +160,11 @@ class UpdateReminderTest : public QObject {
         QCOMPARE(DurationSeenByAnotherProcess(folder_->path()), after);
     }
 
+#ifndef Q_OS_WIN
     // A date kept in the user's regional short format is read in the format of the user's
     // locale, which the program takes from the environment (LC_ALL) at start: the reminder
-    // runs in a child process under the named locale. The question is answered No.
+    // runs in a child process under the named locale. The question is answered No. (Windows
+    // takes the regional format from the user's settings, not from the environment.)
     void regionalDateIsReadInTheUsersFormat_data() {
         QTest::addColumn<QString>("writtenIn");  // locale whose short format wrote the date
         QTest::addColumn<int>("daysAgo");
@@ -173,6 +177,9 @@ class UpdateReminderTest : public QObject {
         QTest::newRow("C, 20 days ago") << "C" << 20 << "C.UTF-8" << true << false;
         QTest::newRow("en_GB, 10 days ago") << "en_GB" << 10 << "en_GB.UTF-8" << false << true;
         QTest::newRow("en_GB, 20 days ago") << "en_GB" << 20 << "en_GB.UTF-8" << true << false;
+        // en_US: "M/d/yy", whose two-digit year means this century, not 1924.
+        QTest::newRow("en_US, 10 days ago") << "en_US" << 10 << "en_US.UTF-8" << false << true;
+        QTest::newRow("en_US, 20 days ago") << "en_US" << 20 << "en_US.UTF-8" << true << false;
         // Another format than the user's cannot be read: silence, and the text stays.
         QTest::newRow("en_GB date, C user") << "en_GB" << 20 << "C.UTF-8" << false << true;
         QTest::newRow("C date, en_GB user") << "C" << 20 << "en_GB.UTF-8" << false << true;
@@ -201,6 +208,7 @@ class UpdateReminderTest : public QObject {
                                    .arg(asks ? 1 : 0)
                                    .arg(keeps ? stored : QStringLiteral("2024-03-01")));
     }
+#endif
 
     // A settings file of random bytes holds no date: a silent first run, start-up goes on.
     void corruptSettingsFileIsAFirstRun() {
@@ -244,6 +252,11 @@ class UpdateReminderTest : public QObject {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_->path());
         const QString self = QCoreApplication::applicationFilePath();
+        const QString name = QFileInfo(self).completeBaseName();
+#ifdef Q_OS_WIN
+        // The registry outlives the test's folder: the test starts from an empty key.
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, name, name).clear();
+#endif
         const ChildResult first = RunChild(
             self, {QString::fromLatin1(kRemindMode), kNativeStore, "2024-03-01"}, environment);
         QVERIFY(first.finished);
@@ -252,8 +265,18 @@ class UpdateReminderTest : public QObject {
             self, {QString::fromLatin1(kRemindMode), kNativeStore, "2024-03-20"}, environment);
         QVERIFY(later.finished);
         QCOMPARE(later.output, QStringLiteral("asked=1\n2024-03-20"));
-        const QString name = QFileInfo(self).completeBaseName();
-        QVERIFY(QFile::exists(folder_->path() + '/' + name + '/' + name + ".conf"));
+        const QString file = folder_->path() + '/' + name + '/' + name + ".conf";
+#ifdef Q_OS_WIN
+        // Windows keeps it in the registry under the program's name, and writes no file.
+        QSettings registry(QSettings::NativeFormat, QSettings::UserScope, name, name);
+        const QString stored =
+            registry.value("Settings/" + EncodeSettingText(kDurationKey)).toString();
+        registry.clear();
+        QCOMPARE(stored, EncodeSettingText(QStringLiteral("2024-03-20")));
+        QVERIFY(!QFile::exists(file));
+#else
+        QVERIFY(QFile::exists(file));
+#endif
     }
 
     // A store named "Tolvenar", as the program file was once called, is the one the program

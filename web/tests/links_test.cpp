@@ -127,11 +127,15 @@ class LinksTest : public QObject {
     // names for its scheme: here a scheme of the test's own, whose command records its
     // argument, so no browser starts.
     void shellReceivesTheAddress() {
+        if (QGuiApplication::platformName() != QLatin1String("windows")) {
+            QSKIP("only Windows' own platform hands addresses to the shell");
+        }
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString opened =
             QDir::toNativeSeparators(folder.filePath(QStringLiteral("opened.txt")));
-        const QString key = QStringLiteral("HKCU\\Software\\Classes\\tolvenar-test");
+        // The merged classes key: a user's own where Windows keeps them per user.
+        const QString key = QStringLiteral("HKCR\\tolvenar-test");
         const auto reg = [](const QStringList& arguments) {
             QProcess process;
             process.start(QStringLiteral("reg.exe"), arguments);
@@ -143,7 +147,7 @@ class LinksTest : public QObject {
         QVERIFY(
             reg({QStringLiteral("add"), key + QStringLiteral("\\shell\\open\\command"),
                  QStringLiteral("/ve"), QStringLiteral("/d"),
-                 QStringLiteral("cmd.exe /c echo %1> \"%1\"").arg(opened), QStringLiteral("/f")}));
+                 QStringLiteral("cmd.exe /c echo %1> \"") + opened + u'"', QStringLiteral("/f")}));
         OpenWebPage(QStringLiteral("tolvenar-test://example.org/r?taf1=J\u00f6rg"));
         // The shell starts the command on its own; it may finish a little later.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(opened).size() > 0, 30000);
