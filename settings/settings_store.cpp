@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include "settings/program_identity.h"
 #include "settings/setting_text.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ QString& settingsFolderOverride() {
 }
 
 QString ProgramName() {
-    return QStringLiteral("Tolvenar");
+    return QString::fromLatin1(program_identity::kName);
 }
 
 QString ApplicationName() {

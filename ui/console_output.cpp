@@ -1,5 +1,7 @@
 #include "ui/console_output.h"
 
+#include "settings/program_identity.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -58,7 +60,9 @@ void PrintCommandLineAnswer(const QString& standardOutput, const QString& standa
     // Started from Explorer or a shortcut: no console to write to.
     const QString text = standardOutput + standardError;
     if (!text.isEmpty()) {
-        ::MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"Tolvenar",
+        const QString title = QString::fromLatin1(program_identity::kName);
+        ::MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
+                      reinterpret_cast<const wchar_t*>(title.utf16()),
                       MB_OK | (standardError.isEmpty() ? MB_ICONINFORMATION : MB_ICONERROR));
     }
 }

@@ -1,8 +1,11 @@
 #include "ui/instance_guard.h"
 
+#include "settings/program_identity.h"
+
 #include <QDir>
 
 #include <memory>
+#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -20,9 +23,17 @@ namespace tolvenar {
 namespace {
 
 #ifdef _WIN32
-constexpr wchar_t kMutexName[] = L"Local\\Tolvenar.SingleInstance";
+// The mutex's name in the user's session, after the program: Local\Tolvenar.SingleInstance.
+std::wstring MutexName() {
+    return (QStringLiteral("Local\\") + QString::fromLatin1(program_identity::kName) +
+            QStringLiteral(".SingleInstance"))
+        .toStdWString();
+}
 #else
-constexpr char kLockFileName[] = "Tolvenar.lock";
+// The lock file's name, after the program: Tolvenar.lock.
+QByteArray LockFileName() {
+    return QByteArray(program_identity::kName) + ".lock";
+}
 
 // A folder we own, that is no symbolic link and that nobody else can write into.
 bool IsPrivateFolder(const QByteArray& path) {
@@ -59,7 +70,7 @@ std::unique_ptr<InstanceGuard>& ProgramGuard() {
 #ifdef _WIN32
 
 InstanceGuard::InstanceGuard(const QString&) {
-    mutex_ = ::CreateMutexW(nullptr, FALSE, kMutexName);
+    mutex_ = ::CreateMutexW(nullptr, FALSE, MutexName().c_str());
     if (!mutex_) {
         state_ = State::Unavailable;
     } else if (::GetLastError() == ERROR_ALREADY_EXISTS) {
@@ -88,7 +99,7 @@ InstanceGuard::InstanceGuard(const QString& directory) {
     if (folder.isEmpty() || !IsPrivateFolder(folder)) {
         return;  // Unavailable: the program starts
     }
-    const QByteArray path = folder + '/' + kLockFileName;
+    const QByteArray path = folder + '/' + LockFileName();
     // Close-on-exec: a browser started from here must not inherit, and so keep, the lock.
     fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd_ < 0) {

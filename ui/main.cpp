@@ -1,3 +1,4 @@
+#include "settings/program_identity.h"
 #include "ui/application_setup.h"
 #include "ui/command_line.h"
 #include "ui/program_windows.h"
@@ -6,7 +7,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    tolvenar::SetProgramIdentity(QStringLiteral(TOLVENAR_VERSION));
+    tolvenar::SetProgramIdentity(QString::fromLatin1(tolvenar::program_identity::kVersion));
     // --help, --version and refused arguments end here, before any display is opened.
     if (const std::optional<int> status = tolvenar::AnswerOwnCommandLine(argc, argv)) {
         return *status;

@@ -1,9 +1,11 @@
 #include "ui/shared_texts.h"
 
+#include "settings/program_identity.h"
+
 namespace tolvenar {
 
 QString ProgramTitle() {
-    return QStringLiteral("Tolvenar v" TOLVENAR_VERSION);
+    return QString::fromLatin1(program_identity::kTitle);
 }
 
 }  // namespace tolvenar

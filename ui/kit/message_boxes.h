@@ -1,6 +1,8 @@
 // The program's modal message boxes, behind one replaceable seam so tests never show a dialog.
 #pragma once
 
+#include "settings/program_identity.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -9,7 +11,7 @@
 
 namespace tolvenar {
 
-inline const QString kProgramTitle = QStringLiteral("Tolvenar");
+inline const QString kProgramTitle = QString::fromLatin1(program_identity::kName);
 
 enum class MessageIcon { Information, Error };
 
