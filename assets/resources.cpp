@@ -19,8 +19,7 @@ void EnsureResources() {
 }
 
 QString ResourcePath(std::string_view relativePath) {
-    return QStringLiteral(":/tolvenar/") +
-           QString::fromUtf8(relativePath.data(), static_cast<qsizetype>(relativePath.size()));
+    return QStringLiteral(":/tolvenar/") + QString::fromUtf8(QByteArrayView(relativePath));
 }
 
 QImage ReadPicture(std::string_view relativePath, const char* format) {

@@ -81,10 +81,7 @@ FilteredName FilterName(const QString& typed) {
 }
 
 void ShowRefusal() {
-    RunContained([] {
-        ShowInformation(QString::fromUtf8(kOnlyAlphabetMessage.data(),
-                                          static_cast<qsizetype>(kOnlyAlphabetMessage.size())));
-    });
+    RunContained([] { ShowInformation(QString::fromUtf8(QByteArrayView(kOnlyAlphabetMessage))); });
 }
 
 }  // namespace
@@ -110,12 +107,12 @@ void InputWindow::loadLists() {
     QComboBox* year = ui_.cboYear;
     RunContained([&] {
         for (std::string_view entry : kDayListEntries) {
-            day->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+            day->addItem(QString::fromUtf8(QByteArrayView(entry)));
         }
     });
     RunContained([&] {
         for (std::string_view entry : kMonthListEntries) {
-            month->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+            month->addItem(QString::fromUtf8(QByteArrayView(entry)));
         }
     });
     RunContained([&] {

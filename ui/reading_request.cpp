@@ -20,7 +20,7 @@ namespace tolvenar {
 namespace {
 
 QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(QByteArrayView(text));
 }
 
 void WriteCaption(QLabel* label, std::string_view value) {

@@ -3,9 +3,9 @@
 #include "assets/fixed_pictures.h"
 #include "ui/end_program.h"
 #include "ui/kit/click_handler.h"
-#include "ui/kit/self_sizing.h"
 #include "ui/kit/form_setup.h"
 #include "ui/kit/message_boxes.h"
+#include "ui/kit/self_sizing.h"
 #include "ui/kit/window_chrome.h"
 #include "ui/random_number.h"
 #include "ui/referral_submission.h"
@@ -91,7 +91,7 @@ void NarrowToFit(QLabel* label) {
 QString SupportMessage(int number) {
     const auto index = static_cast<std::size_t>(std::clamp(number, 0, kSupportMessageCount - 1));
     const std::string_view text = kSupportMessages[index];
-    return WithHost(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return WithHost(QString::fromUtf8(QByteArrayView(text)));
 }
 
 ReferFriendWindow::ReferFriendWindow(QWidget* parent) : QWidget(parent) {

@@ -12,7 +12,7 @@ using namespace tolvenar;
 namespace {
 
 QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(QByteArrayView(text));
 }
 
 struct ExpectedEntry {

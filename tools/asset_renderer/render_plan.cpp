@@ -9,7 +9,7 @@ namespace tolvenar::assetrender {
 namespace {
 
 QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(QByteArrayView(text));
 }
 
 // The list a job belongs to; null for the fixed pictures and the desktop icons.

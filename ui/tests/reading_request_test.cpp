@@ -123,7 +123,7 @@ void ReadingRequestTest::twentiethOfJanuaryGivesAquarius() {
     // Every other field carries the catalogue row of the sign, as text.
     const Reading reading = BuildReading(SunSign::Aquarius);
     const auto text = [](std::string_view value) {
-        return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+        return QString::fromUtf8(QByteArrayView(value));
     };
     const std::pair<const char*, std::string_view> expected[] = {
         {"txtBodyPosition", reading.Stance->BodyPosition},

@@ -23,8 +23,7 @@ using tolvenar::fuzz::Require;
 // replacement characters too: QUrl's decoder turns them into that, and no one types them.
 QString TakeText(tolvenar::fuzz::FuzzInput& input) {
     const std::string bytes = input.takeShortBytes();
-    QList<uint> characters =
-        QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toUcs4();
+    QList<uint> characters = QString::fromUtf8(QByteArrayView(bytes)).toUcs4();
     for (uint& character : characters) {
         if (QChar::isNonCharacter(character)) {
             character = QChar::ReplacementCharacter;
