@@ -18,11 +18,11 @@ struct DefaultPicture {
 };
 
 inline constexpr std::array<DefaultPicture, 5> kDefaultPictures = {{
-    {"picSunSign", &IMGSunsignList, "aquarius.jpg"},
-    {"picStone", &IMGStone, "algiz.jpg"},
-    {"picStonewithplanet", &IMGStone, "algiz.jpg"},
-    {"picM", &IMGYoga, "algiz_h.jpg"},
-    {"picH", &IMGYoga, "gebo_h.jpg"},
+    {"picSunSign", &kSunSignImages, "aquarius.jpg"},
+    {"picStone", &kStoneImages, "algiz.jpg"},
+    {"picStonewithplanet", &kStoneImages, "algiz.jpg"},
+    {"picM", &kYogaImages, "algiz_h.jpg"},
+    {"picH", &kYogaImages, "gebo_h.jpg"},
 }};
 
 // The default picture of a picture box named as above; a null pixmap for any other name.

@@ -9,10 +9,10 @@
 
 namespace tolvenar {
 
-constinit const ImageList IMGSunsignList{pictures::kSunsignList};
-constinit const ImageList IMGStone{pictures::kStoneList};
-constinit const ImageList IMGAssociateStone{pictures::kAssociateStoneList};
-constinit const ImageList IMGYoga{pictures::kYogaList};
+constinit const ImageList kSunSignImages{pictures::kSunsignList};
+constinit const ImageList kStoneImages{pictures::kStoneList};
+constinit const ImageList kAssociateStoneImages{pictures::kAssociateStoneList};
+constinit const ImageList kYogaImages{pictures::kYogaList};
 
 std::string HighDensityKey(std::string_view key) {
     const std::size_t dot = key.rfind('.');

@@ -1,5 +1,6 @@
-// The four image lists of the input window: entries numbered from 1, each with its key and
-// its picture. Pictures are decoded from the embedded files only when asked for.
+// The four image lists the display window's pictures come from (sun-sign medallions, the
+// sign's rune stones, the planets' rune stones, the posture drawings): entries numbered from 1,
+// each with its key and its picture, decoded from the embedded files only when asked for.
 #pragma once
 
 #include "assets/picture_tables.h"
@@ -35,9 +36,9 @@ class ImageList {
 // The file name of an entry's copy drawn at twice the size: "algiz.jpg" -> "algiz@2x.jpg".
 std::string HighDensityKey(std::string_view key);
 
-extern const ImageList IMGSunsignList;     // sun-sign medallions, shown in picSunSign
-extern const ImageList IMGStone;           // the sign's rune stone, shown in picStone
-extern const ImageList IMGAssociateStone;  // the planet's rune stone, in picStonewithplanet
-extern const ImageList IMGYoga;            // posture drawings, shown in picM and picH
+extern const ImageList kSunSignImages;         // sun-sign medallions, shown in picSunSign
+extern const ImageList kStoneImages;           // the sign's rune stone, shown in picStone
+extern const ImageList kAssociateStoneImages;  // the planet's rune stone, in picStonewithplanet
+extern const ImageList kYogaImages;            // posture drawings, shown in picM and picH
 
 }  // namespace tolvenar

@@ -2,9 +2,9 @@
 
 #include "assets/fixed_pictures.h"
 #include "ui/kit/click_handler.h"
-#include "ui/kit/self_sizing.h"
 #include "ui/kit/form_setup.h"
 #include "ui/kit/run_contained.h"
+#include "ui/kit/self_sizing.h"
 #include "ui/kit/window_chrome.h"
 #include "ui/shared_texts.h"
 #include "web/links.h"
@@ -18,7 +18,7 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner) {
     ui_.setupUi(this);
     FinishSetup(this, WindowRole::Dialog);
     setWindowTitle(ProgramTitle());
-    SetCaption(ui_.Label2, ProgramTitle());
+    SetCaption(ui_.Label2, ProgramTitle());  // Label2: the window's heading
     SetCaption(ui_.lblHomePage, QStringLiteral("Visit our home page at %1").arg(MainSiteHost()));
     RunContained([this] { SetPicture(ui_.Picture1, WindowIconPicture()); });
 

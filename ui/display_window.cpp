@@ -73,6 +73,8 @@ void DisplayWindow::connectCommands() {
     ConnectSharedCommands(
         this, {ui_.mnuExit, ui_.mnuOnline, ui_.mnuVisit, ui_.mnuUpdate, ui_.mnuDonate,
                ui_.mnumakemoney, ui_.mnuAbout, ui_.Label61, ui_.lblCobrand, ui_.lblFullBrand});
+    // The rune stone page's "Keywords" caption (Label19) and "About Your Rune Stone" caption
+    // (Label14) open the co-branding and full-branding offers when clicked.
     OnClick(ui_.Label19, [] { RunContained(OpenCoBrandingPage); });
     OnClick(ui_.Label14, [] { RunContained(OpenFullBrandingPage); });
 }

@@ -131,6 +131,8 @@ void InputWindow::connectCommands() {
     connect(ui_.mnuNext, &QAction::triggered, this, request);
     connect(ui_.cmdExit, &QPushButton::clicked, this,
             [this] { RunContained([this] { close(); }); });
+    // Label2, the tagline "Tolvenar tells you how the rune stones...", opens the full-branding
+    // offer when clicked.
     OnClick(ui_.Label2, [] { RunContained(OpenFullBrandingPage); });
     ConnectSharedCommands(
         this, {ui_.mnuExit, ui_.mnuOnline, ui_.mnuVisit, ui_.mnuUpdate, ui_.mnuDonate,

@@ -11,15 +11,15 @@ ProgramWindows::ProgramWindows() = default;
 
 ProgramWindows::~ProgramWindows() {
     delete display_.data();
-    delete main_.data();
-    delete nagScreen_.data();
+    delete inputWindow_.data();
+    delete referFriendWindow_.data();
 }
 
 InputWindow& ProgramWindows::inputWindow() {
-    if (!main_) {
-        main_ = new InputWindow(*this);
+    if (!inputWindow_) {
+        inputWindow_ = new InputWindow(*this);
     }
-    return *main_;
+    return *inputWindow_;
 }
 
 DisplayWindow& ProgramWindows::displayWindow() {
@@ -30,10 +30,10 @@ DisplayWindow& ProgramWindows::displayWindow() {
 }
 
 ReferFriendWindow& ProgramWindows::referFriendWindow() {
-    if (!nagScreen_) {
-        nagScreen_ = new ReferFriendWindow();
+    if (!referFriendWindow_) {
+        referFriendWindow_ = new ReferFriendWindow();
     }
-    return *nagScreen_;
+    return *referFriendWindow_;
 }
 
 void RunClosingSteps(ProgramWindows& windows) {

@@ -22,7 +22,7 @@ class ProgramWindows {
 
     // The input window: loaded once, then hidden or shown until the exit flow unloads it.
     InputWindow& inputWindow();
-    InputWindow* loadedInputWindow() const { return main_; }
+    InputWindow* loadedInputWindow() const { return inputWindow_; }
 
     // The display window: loaded on first use, built afresh after each unload.
     DisplayWindow& displayWindow();
@@ -30,13 +30,13 @@ class ProgramWindows {
 
     // The refer-a-friend window: loaded on first use; unloading it ends the program.
     ReferFriendWindow& referFriendWindow();
-    ReferFriendWindow* loadedReferFriendWindow() const { return nagScreen_; }
+    ReferFriendWindow* loadedReferFriendWindow() const { return referFriendWindow_; }
 
   private:
     ReadingEngine engine_;
-    QPointer<InputWindow> main_;
+    QPointer<InputWindow> inputWindow_;
     QPointer<DisplayWindow> display_;
-    QPointer<ReferFriendWindow> nagScreen_;
+    QPointer<ReferFriendWindow> referFriendWindow_;
 };
 
 // Closing steps of the input and the display window: show the refer-a-friend window, loading

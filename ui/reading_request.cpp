@@ -53,8 +53,8 @@ void ShowReading(DisplayWindow& display, const Reading& reading) {
         WriteCaption(ui.lblYogaKeywords, stance->YogaKeywords);
         WriteText(ui.txtBodyPosition, stance->BodyPosition);
         WriteText(ui.txtHandPosition, stance->HandPosition);
-        WritePicture(ui.picM, IMGYoga, stance->BodyPictureKey);
-        WritePicture(ui.picH, IMGYoga, stance->HandPictureKey);
+        WritePicture(ui.picM, kYogaImages, stance->BodyPictureKey);
+        WritePicture(ui.picH, kYogaImages, stance->HandPictureKey);
     }
     if (const RuneProfile* rune = reading.Rune) {
         WriteCaption(ui.lblRuneStone, rune->Name);
@@ -63,12 +63,12 @@ void ShowReading(DisplayWindow& display, const Reading& reading) {
         WriteText(ui.txtAboutRuneStone, rune->About);
         WriteCaption(ui.lblFavorableColor, rune->Color);
         WriteCaption(ui.lblNordicGod, rune->God);
-        WritePicture(ui.picStone, IMGStone, rune->PictureKey, rune->Name);
+        WritePicture(ui.picStone, kStoneImages, rune->PictureKey, rune->Name);
     }
     WriteCaption(ui.lblAssociateFavorablePlanet, reading.FavorablePlanet);
     if (const RuneProfile* planetRune = reading.PlanetRune) {
         WriteCaption(ui.lblAssociateStone, planetRune->Name);
-        WritePicture(ui.picStonewithplanet, IMGAssociateStone, planetRune->PictureKey,
+        WritePicture(ui.picStonewithplanet, kAssociateStoneImages, planetRune->PictureKey,
                      planetRune->Name);
         WriteCaption(ui.lblAssociateAlternativeName, planetRune->AlternativeName);
         WriteCaption(ui.lblAssociateKeywords, planetRune->Keywords);
@@ -87,7 +87,7 @@ void ShowReading(DisplayWindow& display, const Reading& reading) {
         WriteCaption(ui.lblSunSignFamousPerson, profile->FamousPerson);
         WriteText(ui.txtSunSignPositiveTraits, profile->PositiveTraits);
         WriteText(ui.txtSunSignNegativeTraits, profile->NegativeTraits);
-        WritePicture(ui.picSunSign, IMGSunsignList, profile->PictureKey, DisplayName(reading.Sign));
+        WritePicture(ui.picSunSign, kSunSignImages, profile->PictureKey, DisplayName(reading.Sign));
     }
 }
 

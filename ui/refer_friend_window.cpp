@@ -119,9 +119,10 @@ void ReferFriendWindow::buildForm() {
     setWindowTitle(ProgramTitle());
     SetCaption(ui_.Label1, ProgramTitle());
     // The texts that name the community site carry "%1" for its host.
+    // Check1: the toggle that opens the community site.
     ui_.Check1->setText(WithHost(ui_.Check1->text()));
     SetCaption(ui_.Label3, WithHost(ui_.Label3->text()));
-    SetCaption(ui_.Label2, SupportMessage(supportMessage_));
+    SetCaption(ui_.Label2, SupportMessage(supportMessage_));  // Label2: the support message
     for (QLabel* label : {ui_.Label1, ui_.lblGoToHome}) {
         NarrowToFit(label);
     }

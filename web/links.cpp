@@ -11,6 +11,8 @@ namespace tolvenar {
 namespace {
 
 QString PageAddress(const char* host, const char* path) {
+    // Always https: the maker's sites answer on it, and a browser then never sends the
+    // referral's names and addresses unencrypted.
     return QStringLiteral("https://") + QString::fromUtf8(host) + QString::fromUtf8(path);
 }
 

@@ -23,11 +23,11 @@ struct NamedPicture {
 
 std::vector<NamedPicture> PicturesOf(SunSign sign) {
     return {
-        {"SignProfile.PictureKey", &IMGSunsignList, GetSignProfile(sign).PictureKey},
-        {"sign rune Picture", &IMGStone, GetSignRune(sign).PictureKey},
-        {"planet rune Picture", &IMGAssociateStone, GetPlanetRune(sign).Rune.PictureKey},
-        {"BodyPictureKey", &IMGYoga, GetStance(sign).BodyPictureKey},
-        {"HandPictureKey", &IMGYoga, GetStance(sign).HandPictureKey},
+        {"SignProfile.PictureKey", &kSunSignImages, GetSignProfile(sign).PictureKey},
+        {"sign rune Picture", &kStoneImages, GetSignRune(sign).PictureKey},
+        {"planet rune Picture", &kAssociateStoneImages, GetPlanetRune(sign).Rune.PictureKey},
+        {"BodyPictureKey", &kYogaImages, GetStance(sign).BodyPictureKey},
+        {"HandPictureKey", &kYogaImages, GetStance(sign).HandPictureKey},
     };
 }
 
@@ -67,22 +67,22 @@ TEST(CataloguePictures, EntryNumbersAreAlphabeticalRanksInTheirImageLists) {
     }
     {
         SCOPED_TRACE("stone list");
-        ExpectEntriesFollowKeyOrder(IMGStone, stones, {});
+        ExpectEntriesFollowKeyOrder(kStoneImages, stones, {});
     }
     {
         SCOPED_TRACE("planet-stone list");
-        ExpectEntriesFollowKeyOrder(IMGAssociateStone, planetStones, {"blank.jpg"});
+        ExpectEntriesFollowKeyOrder(kAssociateStoneImages, planetStones, {"blank.jpg"});
     }
     {
         SCOPED_TRACE("posture list");
-        ExpectEntriesFollowKeyOrder(IMGYoga, postures, {});
+        ExpectEntriesFollowKeyOrder(kYogaImages, postures, {});
     }
 }
 
 TEST(CataloguePictures, SignPictureIsTheSignsPositionAndStancesPairBodyWithHands) {
     for (SunSign sign : kAllSigns) {
         SCOPED_TRACE(std::string(DisplayName(sign)));
-        EXPECT_EQ(IMGSunsignList.entryOf(GetSignProfile(sign).PictureKey.Key), SignOrder(sign) + 1);
+        EXPECT_EQ(kSunSignImages.entryOf(GetSignProfile(sign).PictureKey.Key), SignOrder(sign) + 1);
         EXPECT_TRUE(GetStance(sign).BodyPictureKey.Key.ends_with("_m.jpg"));
         EXPECT_TRUE(GetStance(sign).HandPictureKey.Key.ends_with("_h.jpg"));
         EXPECT_NE(GetPlanetRune(sign).Rune.PictureKey.Key, "blank.jpg");

@@ -43,24 +43,24 @@ class PictureLibraryTest : public QObject {
         QTest::addColumn<const ImageList*>("list");
         QTest::addColumn<ExpectedList>("expected");
         QTest::newRow("IMGSunsignList")
-            << &IMGSunsignList
+            << &kSunSignImages
             << SameSize({"aries.jpg", "taurus.jpg", "gemini.jpg", "cancer.jpg", "leo.jpg",
                          "virgo.jpg", "libra.jpg", "scorpio.jpg", "sagittarius.jpg",
                          "capricorn.jpg", "aquarius.jpg", "pisces.jpg"},
                         {200, 200});
-        QTest::newRow("IMGStone") << &IMGStone
+        QTest::newRow("IMGStone") << &kStoneImages
                                   << SameSize(
                                          {"algiz.jpg", "berkano.jpg", "ehwaz.jpg", "eihwaz.jpg",
                                           "fehu.jpg", "gebo.jpg", "hagalaz.jpg", "nauthiz.jpg",
                                           "raidho.jpg", "tiwaz.jpg", "uruz.jpg", "wunjo.jpg"},
                                          {113, 151});
         QTest::newRow("IMGAssociateStone")
-            << &IMGAssociateStone
+            << &kAssociateStoneImages
             << SameSize({"ansuz.jpg", "blank.jpg", "isa.jpg", "jera.jpg", "mannaz.jpg",
                          "perthro.jpg", "thurisaz.jpg"},
                         {113, 151});
         QTest::newRow("IMGYoga")
-            << &IMGYoga
+            << &kYogaImages
             << ExpectedList{{"algiz_h.jpg", {120, 144}},   {"algiz_m.jpg", {120, 192}},
                             {"berkano_h.jpg", {144, 144}}, {"berkano_m.jpg", {96, 216}},
                             {"eihwaz_h.jpg", {120, 192}},  {"eihwaz_m.jpg", {168, 216}},
@@ -126,7 +126,8 @@ class PictureLibraryTest : public QObject {
     }
 
     void entryOutsideTheListGivesNothing() {
-        for (const ImageList* list : {&IMGSunsignList, &IMGStone, &IMGAssociateStone, &IMGYoga}) {
+        for (const ImageList* list :
+             {&kSunSignImages, &kStoneImages, &kAssociateStoneImages, &kYogaImages}) {
             for (int entry : {-1, 0, list->count() + 1}) {
                 QVERIFY(list->key(entry).empty());
                 QVERIFY(list->picture(entry).isNull());
@@ -136,8 +137,8 @@ class PictureLibraryTest : public QObject {
     }
 
     void postureDrawingsAreBlackOnWhite() {
-        for (int entry = 1; entry <= IMGYoga.count(); ++entry) {
-            const QImage image = IMGYoga.picture(entry).toImage();
+        for (int entry = 1; entry <= kYogaImages.count(); ++entry) {
+            const QImage image = kYogaImages.picture(entry).toImage();
             if (image.isNull()) {
                 continue;  // reported by listHasItsEntriesInOrder
             }
@@ -148,7 +149,7 @@ class PictureLibraryTest : public QObject {
                 }
             }
             QVERIFY2(colours == QSet<QRgb>({0xFF000000, 0xFFFFFFFF}),
-                     qPrintable(Text(IMGYoga.key(entry))));
+                     qPrintable(Text(kYogaImages.key(entry))));
         }
     }
 
@@ -156,11 +157,11 @@ class PictureLibraryTest : public QObject {
         QTest::addColumn<QString>("box");
         QTest::addColumn<const ImageList*>("list");
         QTest::addColumn<int>("entry");
-        QTest::newRow("picSunSign") << "picSunSign" << &IMGSunsignList << 11;
-        QTest::newRow("picStone") << "picStone" << &IMGStone << 1;
-        QTest::newRow("picStonewithplanet") << "picStonewithplanet" << &IMGStone << 1;
-        QTest::newRow("picM") << "picM" << &IMGYoga << 1;
-        QTest::newRow("picH") << "picH" << &IMGYoga << 9;
+        QTest::newRow("picSunSign") << "picSunSign" << &kSunSignImages << 11;
+        QTest::newRow("picStone") << "picStone" << &kStoneImages << 1;
+        QTest::newRow("picStonewithplanet") << "picStonewithplanet" << &kStoneImages << 1;
+        QTest::newRow("picM") << "picM" << &kYogaImages << 1;
+        QTest::newRow("picH") << "picH" << &kYogaImages << 9;
     }
 
     void pictureBoxDefaults() {

@@ -116,7 +116,7 @@ void ReadingRequestTest::twentiethOfJanuaryGivesAquarius() {
              QStringLiteral("Uranus and Saturn"));
     QCOMPARE(fields.value("lblYogaKeywords").toString(), QStringLiteral("Universe"));
     QCOMPARE(fields.value("lblSunSignBirthStone").toString(), QStringLiteral("Amethyst"));
-    const QImage aquarius = IMGSunsignList.picture(11).toImage();
+    const QImage aquarius = kSunSignImages.picture(11).toImage();
     QVERIFY(!aquarius.isNull());
     QCOMPARE(fields.value("picSunSign").value<QImage>(), aquarius);
 
@@ -163,13 +163,13 @@ void ReadingRequestTest::picturesAreTheCatalogueEntries() {
         const QMap<QString, QVariant> fields = ReadingFor(run, month, day);
         const Reading reading = BuildReading(sign);
         const std::tuple<const char*, const ImageList*, int> pictures[] = {
-            {"picSunSign", &IMGSunsignList,
-             IMGSunsignList.entryOf(reading.Profile->PictureKey.Key)},
-            {"picStone", &IMGStone, IMGStone.entryOf(reading.Rune->PictureKey.Key)},
-            {"picStonewithplanet", &IMGAssociateStone,
-             IMGAssociateStone.entryOf(reading.PlanetRune->PictureKey.Key)},
-            {"picM", &IMGYoga, IMGYoga.entryOf(reading.Stance->BodyPictureKey.Key)},
-            {"picH", &IMGYoga, IMGYoga.entryOf(reading.Stance->HandPictureKey.Key)},
+            {"picSunSign", &kSunSignImages,
+             kSunSignImages.entryOf(reading.Profile->PictureKey.Key)},
+            {"picStone", &kStoneImages, kStoneImages.entryOf(reading.Rune->PictureKey.Key)},
+            {"picStonewithplanet", &kAssociateStoneImages,
+             kAssociateStoneImages.entryOf(reading.PlanetRune->PictureKey.Key)},
+            {"picM", &kYogaImages, kYogaImages.entryOf(reading.Stance->BodyPictureKey.Key)},
+            {"picH", &kYogaImages, kYogaImages.entryOf(reading.Stance->HandPictureKey.Key)},
         };
         for (const auto& [box, list, entry] : pictures) {
             const QImage picture = list->picture(entry).toImage();
