@@ -40,6 +40,25 @@ QLabel* PictureBox(QWidget* parent, QRect geometry, bool autoSize) {
     return box;
 }
 
+// A 240 x 130 window in the program's navy, as the frames are drawn on.
+void PaintNavy(QWidget& client) {
+    client.resize(240, 130);
+    QPalette palette = client.palette();
+    palette.setColor(QPalette::Window, QColor(0x15, 0x0F, 0x53));
+    client.setPalette(palette);
+    client.setAutoFillBackground(true);
+}
+
+// A captioned frame on `client` whose caption is peach, the colour of the windows' captions.
+CaptionedFrame* PeachCaptionedFrame(QWidget& client, const QString& caption) {
+    auto* frame = new CaptionedFrame(&client);
+    frame->setTitle(caption);
+    QPalette own = frame->palette();
+    own.setColor(QPalette::WindowText, QColor(0xFF, 0xE0, 0xC0));
+    frame->setPalette(own);
+    return frame;
+}
+
 QFont LayoutFont(const char* family, int points, bool bold) {
     QFont font;
     font.setFamilies({QString::fromLatin1(family)});
@@ -197,19 +216,11 @@ class KitTests : public QObject {
         QFETCH(QRgb, outer);
         QFETCH(QRgb, inner);
         QWidget client;
-        client.resize(240, 130);
-        QPalette palette = client.palette();
-        palette.setColor(QPalette::Window, QColor(0x15, 0x0F, 0x53));
-        client.setPalette(palette);
-        client.setAutoFillBackground(true);
+        PaintNavy(client);
         QWidget* frameWidget = nullptr;
         if (!caption.isEmpty()) {
-            auto* frame = new CaptionedFrame(&client);
-            frame->setTitle(caption);
+            auto* frame = PeachCaptionedFrame(client, caption);
             frame->setFlat(flat);
-            QPalette own = frame->palette();
-            own.setColor(QPalette::WindowText, QColor(0xFF, 0xE0, 0xC0));
-            frame->setPalette(own);
             frameWidget = frame;
         } else {
             auto* frame = new QFrame(&client);
@@ -253,17 +264,9 @@ class KitTests : public QObject {
         std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
         QVERIFY(style);
         QWidget client;
-        client.resize(240, 130);
-        QPalette palette = client.palette();
-        palette.setColor(QPalette::Window, QColor(0x15, 0x0F, 0x53));
-        client.setPalette(palette);
-        client.setAutoFillBackground(true);
-        auto* frame = new CaptionedFrame(&client);
+        PaintNavy(client);
+        auto* frame = PeachCaptionedFrame(client, QStringLiteral("Name"));
         frame->setStyle(style.get());
-        frame->setTitle(QStringLiteral("Name"));
-        QPalette own = frame->palette();
-        own.setColor(QPalette::WindowText, QColor(0xFF, 0xE0, 0xC0));
-        frame->setPalette(own);
         frame->setGeometry(TwipsRect(150, 150, 3000, 1500));
         const QImage shot = client.grab().toImage();
         QStyleOptionGroupBox option;
