@@ -1,10 +1,15 @@
-# A GoogleTest executable registered with ctest. Its tests are listed when ctest runs, not at
-# build time, so a Windows build lists them under Wine with the rest of the run.
+# A GoogleTest executable registered with ctest: each of its tests on its own, listed when
+# ctest runs. On Windows the whole program is one test: each Wine start costs time, and a
+# listing that fails under Wine would stop the whole run.
 function(tolvenar_gtest name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
     tolvenar_warnings(${name})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+    if(WIN32)
+        add_test(NAME ${name} COMMAND ${name})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+    endif()
 endfunction()
 
 # The environment of a Qt test on the offscreen platform. On Windows (under Wine) that platform

@@ -17,9 +17,13 @@ ls -l build-windows/Tolvenar-*-win64.exe build-windows/Tolvenar-*-win64.zip
 export WINEPREFIX="$PWD/build-windows/wine-prefix"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -e
-    mkdir -p "$WINEPREFIX"
     /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+    # The prefix is made, and its server gone, before the lasting server starts: a prefix made
+    # under a lasting server is not ready when the first program runs.
+    build-windows/wine-run.sh wineboot --init > /dev/null 2>&1
+    /usr/lib/wine/wineserver64 -w
     /usr/lib/wine/wineserver64 -p
     trap "/usr/lib/wine/wineserver64 -k || true" EXIT
-    build-windows/wine-run.sh wineboot --init > /dev/null 2>&1
+    # The session of the lasting server (services, desktop) is up before the first test.
+    build-windows/wine-run.sh wineboot > /dev/null 2>&1
     ctest --preset windows'
