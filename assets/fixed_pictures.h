@@ -8,17 +8,16 @@
 
 namespace tolvenar {
 
-// Icon of every window; also the picture of Picture1 on frmAbout and frmNagScreen2.
+// Icon of every window; also the picture the About and refer-a-friend windows show.
 QIcon WindowIcon();
 QPixmap WindowIconPicture();
 
 // The hand pointer's hot spot, at the tip of the raised index finger.
 QPoint HandPointerHotSpot();
 
-// Two-colour hand: the pointer over Label61 and lblCobrand (input and display windows).
+// Two-colour hand, for the links a form marks "mono".
 QCursor HandPointerMono();
-// Sixteen-colour hand: the pointer over lblFullBrand (input and display windows), lblCoBrand
-// and lblHomePage (About window), lblGoToHome and Check1 (refer-a-friend window).
+// Sixteen-colour hand, for the links a form marks "colour".
 QCursor HandPointerColour();
 
 }  // namespace tolvenar

@@ -36,9 +36,9 @@ class ImageList {
 // The file name of an entry's copy drawn at twice the size: "algiz.jpg" -> "algiz@2x.jpg".
 std::string HighDensityKey(std::string_view key);
 
-extern const ImageList kSunSignImages;         // sun-sign medallions, shown in picSunSign
-extern const ImageList kStoneImages;           // the sign's rune stone, shown in picStone
-extern const ImageList kAssociateStoneImages;  // the planet's rune stone, in picStonewithplanet
-extern const ImageList kYogaImages;            // posture drawings, shown in picM and picH
+extern const ImageList kSunSignImages;         // sun-sign medallions
+extern const ImageList kStoneImages;           // the sign's rune stones
+extern const ImageList kAssociateStoneImages;  // the planets' rune stones
+extern const ImageList kYogaImages;            // posture drawings, body and hands
 
 }  // namespace tolvenar

@@ -20,12 +20,13 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner) {
     setWindowTitle(ProgramTitle());
     SetCaption(ui_.Label2, ProgramTitle());  // Label2: the window's heading
     SetCaption(ui_.lblHomePage, QStringLiteral("Visit our home page at %1").arg(MainSiteHost()));
-    RunContained([this] { SetPicture(ui_.Picture1, WindowIconPicture()); });
+    SetPicture(ui_.Picture1, WindowIconPicture());
 
     ui_.cmdOK->setFocus();
-    connect(ui_.cmdOK, &QPushButton::clicked, this, [this] { RunContained([this] { accept(); }); });
-    OnClick(ui_.lblHomePage, [] { RunContained(OpenHomeSite); });
-    OnClick(ui_.lblCoBrand, [] { RunContained(OpenFullBrandingPage); });
+    // Every connection and click handler of the window, each contained.
+    connect(ui_.cmdOK, &QPushButton::clicked, this, Contained([this] { accept(); }));
+    OnClick(ui_.lblHomePage, Contained(OpenHomeSite));
+    OnClick(ui_.lblCoBrand, Contained(OpenFullBrandingPage));
     CentreOnScreen(this);
 }
 

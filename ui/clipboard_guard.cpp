@@ -29,27 +29,25 @@ void WatchForChanges(QClipboard* clipboard) {
 }  // namespace
 
 void EmptyClipboard() {
-    RunContained([] {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        if (!clipboard || emptiedThisTurn) {
-            return;
-        }
-        WatchForChanges(clipboard);
-        clipboard->clear(QClipboard::Clipboard);
-        if (clipboard->supportsSelection()) {
-            clipboard->clear(QClipboard::Selection);
-        }
-        emptiedThisTurn = true;
-        QMetaObject::invokeMethod(
-            clipboard, [] { emptiedThisTurn = false; }, Qt::QueuedConnection);
-    });
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || emptiedThisTurn) {
+        return;
+    }
+    WatchForChanges(clipboard);
+    clipboard->clear(QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) {
+        clipboard->clear(QClipboard::Selection);
+    }
+    emptiedThisTurn = true;
+    QMetaObject::invokeMethod(
+        clipboard, [] { emptiedThisTurn = false; }, Qt::QueuedConnection);
 }
 
 void ClipboardGuard::guard(QPlainTextEdit* box) {
     QWidget* textArea = box->viewport();
     textArea->setMouseTracking(true);
     textArea->installEventFilter(this);
-    connect(box, &QPlainTextEdit::textChanged, this, [] { EmptyClipboard(); });
+    connect(box, &QPlainTextEdit::textChanged, this, Contained(EmptyClipboard));
 }
 
 bool ClipboardGuard::eventFilter(QObject* watched, QEvent* event) {
@@ -58,7 +56,7 @@ bool ClipboardGuard::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:  // the second press of a double click
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
-            EmptyClipboard();
+            RunContained(EmptyClipboard);
             break;
         default:
             break;

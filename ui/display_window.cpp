@@ -1,7 +1,7 @@
 #include "ui/display_window.h"
 
-#include "assets/default_pictures.h"
 #include "assets/fixed_pictures.h"
+#include "assets/image_lists.h"
 #include "ui/display_layout.h"
 #include "ui/input_window.h"
 #include "ui/kit/click_handler.h"
@@ -19,9 +19,29 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <array>
 #include <string_view>
 
 namespace tolvenar {
+
+namespace {
+
+// The picture a picture box carries before a reading is written into it: an entry of a list.
+struct DefaultPicture {
+    QLabel* Ui::DisplayWindow::*Box;
+    const ImageList* List;
+    std::string_view Key;
+};
+
+constexpr std::array<DefaultPicture, 5> kDefaultPictures = {{
+    {&Ui::DisplayWindow::picSunSign, &kSunSignImages, "aquarius.jpg"},
+    {&Ui::DisplayWindow::picStone, &kStoneImages, "algiz.jpg"},
+    {&Ui::DisplayWindow::picStonewithplanet, &kStoneImages, "algiz.jpg"},
+    {&Ui::DisplayWindow::picM, &kYogaImages, "algiz_h.jpg"},
+    {&Ui::DisplayWindow::picH, &kYogaImages, "gebo_h.jpg"},
+}};
+
+}  // namespace
 
 DisplayWindow::DisplayWindow(ProgramWindows& windows, QWidget* parent)
     : QMainWindow(parent), windows_(windows) {
@@ -50,43 +70,39 @@ DisplayWindow::DisplayWindow(ProgramWindows& windows, QWidget* parent)
 }
 
 void DisplayWindow::showDefaultPictures() {
-    for (QLabel* box : {ui_.picSunSign, ui_.picStone, ui_.picStonewithplanet, ui_.picM, ui_.picH}) {
-        // The assets name each default picture by the object name of its box.
-        const QByteArray name = box->objectName().toUtf8();
-        for (const DefaultPicture& picture : kDefaultPictures) {
-            if (picture.PictureBox != std::string_view(name.constData(), name.size())) {
-                continue;
-            }
-            // A reading written at once replaces these before the window shows: read only then.
-            const int entry = picture.List->entryOf(picture.Key);
-            RunContained([&] {
-                SetPictureWhenShown(box, picture.List->pictureSize(entry),
-                                    [&picture] { return DefaultPictureOf(picture.PictureBox); });
-            });
-        }
+    for (const DefaultPicture& picture : kDefaultPictures) {
+        // A reading written at once replaces these before the window shows: read only then.
+        const ImageList* list = picture.List;
+        const int entry = list->entryOf(picture.Key);
+        SetPictureWhenShown(ui_.*picture.Box, list->pictureSize(entry),
+                            [list, entry] { return list->picture(entry); });
     }
 }
 
+// Every connection and click handler of the window, each contained; the clipboard guard
+// contains its own.
 void DisplayWindow::connectCommands() {
-    connect(ui_.cmdBack, &QPushButton::clicked, this, [this] { goBack(); });
-    connect(ui_.mnuBack, &QAction::triggered, this, [this] { goBack(); });
-    ConnectSharedCommands(
-        this, {ui_.mnuExit, ui_.mnuOnline, ui_.mnuVisit, ui_.mnuUpdate, ui_.mnuDonate,
-               ui_.mnumakemoney, ui_.mnuAbout, ui_.Label61, ui_.lblCobrand, ui_.lblFullBrand});
+    const auto back = Contained([this] { goBack(); });
+    connect(ui_.cmdBack, &QPushButton::clicked, this, back);
+    connect(ui_.mnuBack, &QAction::triggered, this, back);
+    ConnectSharedCommands(this, SharedCommandsOf(ui_));
     // The rune stone page's "Keywords" caption (Label19) and "About Your Rune Stone" caption
     // (Label14) open the co-branding and full-branding offers when clicked.
-    OnClick(ui_.Label19, [] { RunContained(OpenCoBrandingPage); });
-    OnClick(ui_.Label14, [] { RunContained(OpenFullBrandingPage); });
+    OnClick(ui_.Label19, Contained(OpenCoBrandingPage));
+    OnClick(ui_.Label14, Contained(OpenFullBrandingPage));
 }
 
 void DisplayWindow::goBack() {
-    RunContained([this] { windows_.inputWindow().show(); });
-    RunContained([this] { close(); });
-    RunContained([this] { windows_.referFriendWindow().hide(); });
+    windows_.inputWindow().show();
+    close();
+    // Closing showed the refer-a-friend window; the user is not leaving, so it goes again.
+    if (ReferFriendWindow* referFriend = windows_.loadedReferFriendWindow()) {
+        referFriend->hide();
+    }
 }
 
 void DisplayWindow::closeEvent(QCloseEvent* event) {
-    CloseWithClosingSteps(windows_, event);
+    RunContained([&] { CloseWithClosingSteps(windows_, event); });
 }
 
 }  // namespace tolvenar

@@ -81,7 +81,7 @@ FilteredName FilterName(const QString& typed) {
 }
 
 void ShowRefusal() {
-    RunContained([] { ShowInformation(QString::fromUtf8(QByteArrayView(kOnlyAlphabetMessage))); });
+    ShowInformation(QString::fromUtf8(QByteArrayView(kOnlyAlphabetMessage)));
 }
 
 }  // namespace
@@ -102,56 +102,41 @@ InputWindow::InputWindow(ProgramWindows& windows, QWidget* parent)
 }
 
 void InputWindow::loadLists() {
-    QComboBox* day = ui_.cboDate;
-    QComboBox* month = ui_.cboMonth;
-    QComboBox* year = ui_.cboYear;
-    RunContained([&] {
-        for (std::string_view entry : kDayListEntries) {
-            day->addItem(QString::fromUtf8(QByteArrayView(entry)));
-        }
-    });
-    RunContained([&] {
-        for (std::string_view entry : kMonthListEntries) {
-            month->addItem(QString::fromUtf8(QByteArrayView(entry)));
-        }
-    });
-    RunContained([&] {
-        for (std::int32_t entry = kFirstListYear; entry <= kLastListYear; ++entry) {
-            year->addItem(QString::number(entry));
-        }
-    });
-    RunContained([&] { day->setCurrentIndex(0); });
-    RunContained([&] { month->setCurrentIndex(0); });
-    RunContained([&] { year->setCurrentIndex(0); });
+    for (std::string_view entry : kDayListEntries) {
+        ui_.cboDate->addItem(QString::fromUtf8(QByteArrayView(entry)));
+    }
+    for (std::string_view entry : kMonthListEntries) {
+        ui_.cboMonth->addItem(QString::fromUtf8(QByteArrayView(entry)));
+    }
+    for (std::int32_t entry = kFirstListYear; entry <= kLastListYear; ++entry) {
+        ui_.cboYear->addItem(QString::number(entry));
+    }
+    for (QComboBox* list : {ui_.cboDate, ui_.cboMonth, ui_.cboYear}) {
+        list->setCurrentIndex(0);
+    }
 }
 
+// Every connection and click handler of the window, each contained.
 void InputWindow::connectCommands() {
-    auto request = [this] { RunContained([this] { RequestReading(windows_); }); };
+    const auto request = Contained([this] { RequestReading(windows_); });
     connect(ui_.cmdNext, &QPushButton::clicked, this, request);
     connect(ui_.mnuNext, &QAction::triggered, this, request);
-    connect(ui_.cmdExit, &QPushButton::clicked, this,
-            [this] { RunContained([this] { close(); }); });
+    connect(ui_.cmdExit, &QPushButton::clicked, this, Contained([this] { close(); }));
     // Label2, the tagline "Tolvenar tells you how the rune stones...", opens the full-branding
     // offer when clicked.
-    OnClick(ui_.Label2, [] { RunContained(OpenFullBrandingPage); });
-    ConnectSharedCommands(
-        this, {ui_.mnuExit, ui_.mnuOnline, ui_.mnuVisit, ui_.mnuUpdate, ui_.mnuDonate,
-               ui_.mnumakemoney, ui_.mnuAbout, ui_.Label61, ui_.lblCobrand, ui_.lblFullBrand});
+    OnClick(ui_.Label2, Contained(OpenFullBrandingPage));
+    ConnectSharedCommands(this, SharedCommandsOf(ui_));
 }
 
 BirthDetails InputWindow::readBirthDetails() const {
     BirthDetails details;
-    RunContained([&] { details.FirstName = ui_.txtFirstName->text().toStdString(); });
-    RunContained([&] { details.MiddleName = ui_.txtMiddleName->text().toStdString(); });
-    RunContained([&] { details.LastName = ui_.txtLastName->text().toStdString(); });
-    RunContained(
-        [&] { details.MonthIndex = static_cast<std::int16_t>(ui_.cboMonth->currentIndex()); });
-    RunContained(
-        [&] { details.DayIndex = static_cast<std::int16_t>(ui_.cboDate->currentIndex()); });
-    RunContained([&] {
-        const QComboBox* year = ui_.cboYear;
-        details.Year = year->currentIndex() < 0 ? 0 : year->currentText().toInt();
-    });
+    details.FirstName = ui_.txtFirstName->text().toStdString();
+    details.MiddleName = ui_.txtMiddleName->text().toStdString();
+    details.LastName = ui_.txtLastName->text().toStdString();
+    details.MonthIndex = static_cast<std::int16_t>(ui_.cboMonth->currentIndex());
+    details.DayIndex = static_cast<std::int16_t>(ui_.cboDate->currentIndex());
+    const QComboBox* year = ui_.cboYear;
+    details.Year = year->currentIndex() < 0 ? 0 : year->currentText().toInt();
     return details;
 }
 
@@ -162,10 +147,17 @@ void InputWindow::focusControl(InputFocus target) {
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {
-    CloseWithClosingSteps(windows_, event);
+    RunContained([&] { CloseWithClosingSteps(windows_, event); });
 }
 
 bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool consumed = RunContained([&] { return filterNameBoxEvent(watched, event); }, false);
+    return consumed || QMainWindow::eventFilter(watched, event);
+}
+
+// The name boxes' key presses and composed text pass the name filter. True when the event is
+// consumed.
+bool InputWindow::filterNameBoxEvent(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!TypesNoCharacter(key)) {
@@ -184,7 +176,7 @@ bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
                                       composed->replacementLength());
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return false;
 }
 
 // Every typed character passes FilterNameKey: a refused one is dropped and shows the message
@@ -198,7 +190,7 @@ bool InputWindow::filterTypedName(QObject* box, const QString& typed) {
         return false;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(box); edit && !filtered.accepted.isEmpty()) {
-        RunContained([&] { edit->insert(filtered.accepted); });
+        edit->insert(filtered.accepted);
     }
     return true;
 }

@@ -32,6 +32,7 @@ class InputWindow : public QMainWindow {
   private:
     void loadLists();
     void connectCommands();
+    bool filterNameBoxEvent(QObject* watched, QEvent* event);
     bool filterTypedName(QObject* box, const QString& typed);
 
     ProgramWindows& windows_;

@@ -5,7 +5,6 @@
 #include "ui/display_window.h"
 #include "ui/input_window.h"
 #include "ui/kit/message_boxes.h"
-#include "ui/kit/run_contained.h"
 #include "ui/kit/self_sizing.h"
 #include "ui/program_windows.h"
 #include "ui/refer_friend_window.h"
@@ -104,15 +103,15 @@ void AnswerReadingRequest(ProgramWindows& windows, const ReadingResult& result) 
         ShowReading(display, *accepted.Content);
     }
     windows.inputWindow().hide();
-    windows.referFriendWindow().hide();
+    if (ReferFriendWindow* referFriend = windows.loadedReferFriendWindow()) {
+        referFriend->hide();
+    }
     display.show();
 }
 
 void RequestReading(ProgramWindows& windows) {
-    RunContained([&] {
-        const BirthDetails details = windows.inputWindow().readBirthDetails();
-        AnswerReadingRequest(windows, windows.engine().ProduceReading(details));
-    });
+    const BirthDetails details = windows.inputWindow().readBirthDetails();
+    AnswerReadingRequest(windows, windows.engine().ProduceReading(details));
 }
 
 }  // namespace tolvenar

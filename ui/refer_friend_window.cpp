@@ -5,6 +5,7 @@
 #include "ui/kit/click_handler.h"
 #include "ui/kit/form_setup.h"
 #include "ui/kit/message_boxes.h"
+#include "ui/kit/run_contained.h"
 #include "ui/kit/self_sizing.h"
 #include "ui/kit/window_chrome.h"
 #include "ui/random_number.h"
@@ -96,21 +97,12 @@ QString SupportMessage(int number) {
 
 ReferFriendWindow::ReferFriendWindow(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
-    load();
-}
-
-void ReferFriendWindow::setVisible(bool visible) {
-    if (visible) {
-        makeControls();
-    }
-    QWidget::setVisible(visible);
-}
-
-void ReferFriendWindow::makeControls() {
-    if (!built_) {
-        built_ = true;
-        buildForm();
-    }
+    // The message is drawn once, at load, and kept for every later showing.
+    SeedRandomFromClock();
+    supportMessage_ = static_cast<int>(NextRandom() * static_cast<float>(kSupportMessageCount));
+    // Kept above the other windows, as the topmost window of the platform.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    buildForm();
 }
 
 void ReferFriendWindow::buildForm() {
@@ -140,20 +132,14 @@ void ReferFriendWindow::buildForm() {
         entry.box->installEventFilter(this);
     }
 
-    OnClick(ui_.lblGoToHome, [] { OpenSoftwareCataloguePage(); });
-    connect(ui_.cmdSubmit, &QPushButton::clicked, this, &ReferFriendWindow::submitReferral);
-    connect(ui_.cmdClose, &QPushButton::clicked, this, [] { EndProgram(); });
-    connect(ui_.Check1, &QPushButton::toggled, this, &ReferFriendWindow::visitHomeSite);
+    // Every connection and click handler of the window, each contained.
+    OnClick(ui_.lblGoToHome, Contained(OpenSoftwareCataloguePage));
+    connect(ui_.cmdSubmit, &QPushButton::clicked, this, Contained([this] { submitReferral(); }));
+    connect(ui_.cmdClose, &QPushButton::clicked, this, Contained(EndProgram));
+    connect(ui_.Check1, &QPushButton::toggled, this,
+            Contained([this](bool ticked) { visitHomeSite(ticked); }));
     // Placed now that its size is known; placed again with its frame when first shown.
     CentreOnScreen(this);
-}
-
-void ReferFriendWindow::load() {
-    // The message is drawn now, at load, and kept for every later showing.
-    SeedRandomFromClock();
-    supportMessage_ = static_cast<int>(NextRandom() * static_cast<float>(kSupportMessageCount));
-    // Kept above the other windows, as the topmost window of the platform.
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 void ReferFriendWindow::showEvent(QShowEvent* event) {
@@ -168,7 +154,7 @@ void ReferFriendWindow::showEvent(QShowEvent* event) {
 void ReferFriendWindow::closeEvent(QCloseEvent* event) {
     // Closing this window by any means ends the program.
     event->accept();
-    EndProgram();
+    RunContained(EndProgram);
 }
 
 void ReferFriendWindow::submitReferral() {
@@ -200,9 +186,16 @@ bool ReferFriendWindow::isEmailBox(const QObject* watched) const {
 }
 
 bool ReferFriendWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool consumed = RunContained([&] { return filterBoxEvent(watched, event); }, false);
+    return consumed || QWidget::eventFilter(watched, event);
+}
+
+// The boxes' placeholders come and go with the focus, and the e-mail boxes refuse a typed
+// space. True when the event is consumed.
+bool ReferFriendWindow::filterBoxEvent(QObject* watched, QEvent* event) {
     const PlaceholderBox* entry = placeholderBoxOf(watched);
     if (!entry) {
-        return QWidget::eventFilter(watched, event);
+        return false;
     }
     switch (event->type()) {
         case QEvent::FocusIn:
@@ -227,7 +220,7 @@ bool ReferFriendWindow::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
     }
-    return QWidget::eventFilter(watched, event);
+    return false;
 }
 
 }  // namespace tolvenar

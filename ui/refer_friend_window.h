@@ -21,12 +21,6 @@ class ReferFriendWindow : public QWidget {
   public:
     explicit ReferFriendWindow(QWidget* parent = nullptr);
 
-    // A reading loads this window hidden, and most users never see it before they leave: its
-    // controls are made when it is first shown, or now by this call (once; later calls do
-    // nothing).
-    void makeControls();
-    void setVisible(bool visible) override;
-
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -38,18 +32,17 @@ class ReferFriendWindow : public QWidget {
         QString placeholder;
     };
 
-    void load();
     void buildForm();
     void submitReferral();
     void visitHomeSite(bool ticked);
 
+    bool filterBoxEvent(QObject* watched, QEvent* event);
     const PlaceholderBox* placeholderBoxOf(const QObject* watched) const;
     bool isEmailBox(const QObject* watched) const;
 
     Ui::ReferFriendWindow ui_;
     PlaceholderBox boxes_[5] = {};
     int supportMessage_ = 0;
-    bool built_ = false;
     bool centred_ = false;
 };
 

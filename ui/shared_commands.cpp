@@ -2,8 +2,8 @@
 
 #include "ui/about_window.h"
 #include "ui/kit/click_handler.h"
-#include "ui/kit/self_sizing.h"
 #include "ui/kit/run_contained.h"
+#include "ui/kit/self_sizing.h"
 #include "ui/program_windows.h"
 #include "ui/shared_texts.h"
 #include "web/links.h"
@@ -16,14 +16,6 @@
 #include <utility>
 
 namespace tolvenar {
-
-namespace {
-
-auto Contained(void (*step)()) {
-    return [step] { RunContained(step); };
-}
-
-}  // namespace
 
 void ConnectSharedCommands(QWidget* window, const SharedCommands& commands) {
     SetCaption(commands.DiscussionBoard, DiscussionBoardInvitation());
@@ -41,9 +33,9 @@ void ConnectSharedCommands(QWidget* window, const SharedCommands& commands) {
         QObject::connect(action, &QAction::triggered, window, Contained(open));
     }
     QObject::connect(commands.Exit, &QAction::triggered, window,
-                     [window] { RunContained([window] { window->close(); }); });
+                     Contained([window] { window->close(); }));
     QObject::connect(commands.About, &QAction::triggered, window,
-                     [window] { RunContained([window] { ShowAbout(window); }); });
+                     Contained([window] { ShowAbout(window); }));
 
     OnClick(commands.DiscussionBoard, Contained(OpenHomeSite));
     OnClick(commands.CoBrandOffer, Contained(OpenCoBrandingPage));
@@ -51,7 +43,7 @@ void ConnectSharedCommands(QWidget* window, const SharedCommands& commands) {
 }
 
 void CloseWithClosingSteps(ProgramWindows& windows, QCloseEvent* event) {
-    RunContained([&windows] { RunClosingSteps(windows); });
+    RunClosingSteps(windows);
     event->accept();
 }
 

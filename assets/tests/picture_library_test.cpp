@@ -1,6 +1,5 @@
 // The picture library as the windows use it: the four image lists (order, keys, pictures by
 // entry number), the picture boxes' default pictures, the window icon and the hand pointers.
-#include "assets/default_pictures.h"
 #include "assets/fixed_pictures.h"
 #include "assets/image_lists.h"
 
@@ -152,31 +151,6 @@ class PictureLibraryTest : public QObject {
                      qPrintable(Text(kYogaImages.key(entry))));
         }
     }
-
-    void pictureBoxDefaults_data() {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<const ImageList*>("list");
-        QTest::addColumn<int>("entry");
-        QTest::newRow("picSunSign") << "picSunSign" << &kSunSignImages << 11;
-        QTest::newRow("picStone") << "picStone" << &kStoneImages << 1;
-        QTest::newRow("picStonewithplanet") << "picStonewithplanet" << &kStoneImages << 1;
-        QTest::newRow("picM") << "picM" << &kYogaImages << 1;
-        QTest::newRow("picH") << "picH" << &kYogaImages << 9;
-    }
-
-    void pictureBoxDefaults() {
-        QFETCH(QString, box);
-        QFETCH(const ImageList*, list);
-        QFETCH(int, entry);
-        const QPixmap shown = DefaultPictureOf(box.toStdString());
-        const QPixmap wanted = list->picture(entry);
-        if (wanted.isNull()) {
-            QSKIP(qPrintable(Text(list->key(entry)) + " is not rendered yet"));
-        }
-        QCOMPARE(shown.toImage(), wanted.toImage());
-    }
-
-    void unknownPictureBoxHasNoDefault() { QVERIFY(DefaultPictureOf("picNothing").isNull()); }
 
     void windowIconIsAFigureOnATransparentGround() {
         const QImage icon = WindowIconPicture().toImage();

@@ -2,6 +2,7 @@
 
 #include "ui/kit/captions.h"
 #include "ui/kit/form_setup.h"
+#include "ui/kit/run_contained.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -75,10 +76,11 @@ class PendingPicture : public QObject {
         box->installEventFilter(this);
     }
 
+    // Reading the picture is an entry from Qt: whatever it throws leaves the box empty.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == box_ && event->type() == QEvent::Show) {
             const std::function<QPixmap()> read = std::move(read_);
-            SetPicture(box_, read());  // deletes this object
+            RunContained([&] { SetPicture(box_, read()); });  // deletes this object
         }
         return false;
     }

@@ -41,9 +41,6 @@ QList<QWidget*> NamedParts(QWidget* window) {
 }
 
 void CheckEveryPartNamed(QWidget* window) {
-    if (auto* nag = qobject_cast<ReferFriendWindow*>(window)) {
-        nag->makeControls();  // loaded hidden, it makes its controls when first shown
-    }
     const QList<QWidget*> parts = NamedParts(window);
     QVERIFY(!parts.isEmpty());
     for (QWidget* widget : parts) {
@@ -98,7 +95,6 @@ QUrl OpenWithEnter(UrlRecorder& urls, QWidget* link) {
 struct FreshNagScreen {
     FreshNagScreen() : window(new ReferFriendWindow()) {
         SetProcessEnd([] {});
-        window->makeControls();  // as showing would
     }
     ~FreshNagScreen() {
         delete window.data();

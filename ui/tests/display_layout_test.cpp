@@ -1,8 +1,8 @@
 // The display window as it is created: window chrome, every control's type, place, size and
 // caption, the tabbed container and its page frames, focus order, colours, fonts, default
 // pictures, link pointers and the menu bar.
-#include "assets/default_pictures.h"
 #include "assets/fixed_pictures.h"
+#include "assets/image_lists.h"
 #include "ui/display_window.h"
 #include "ui/input_window.h"
 #include "ui/kit/hand_cursor.h"
@@ -444,20 +444,26 @@ void DisplayLayoutTest::defaultPictures() {
     for (int page = 0; page < display.window->tabs()->count(); ++page) {
         display.window->tabs()->setCurrentIndex(page);
     }
-    for (const DefaultPicture& picture : kDefaultPictures) {
-        const QString name = QString::fromUtf8(picture.PictureBox.data(),
-                                               static_cast<qsizetype>(picture.PictureBox.size()));
-        auto* box = qobject_cast<QLabel*>(display.control(name));
-        QVERIFY2(box, qPrintable(name));
-        const QPixmap expected = picture.List->picture(picture.List->entryOf(picture.Key));
-        QVERIFY2(!expected.isNull(), qPrintable(name));
+    // Each picture box's default: an entry of the list its readings come from (or, for the
+    // planet's stone, of the sign's stone list), and the size the box takes.
+    struct DefaultPicture {
+        const char* box;
+        const ImageList* list;
+        int entry;
+        QSize size;  // empty: the picture's own
+    };
+    const DefaultPicture defaults[] = {
+        {"picSunSign", &kSunSignImages, 11, {}},      {"picStone", &kStoneImages, 1, {}},
+        {"picStonewithplanet", &kStoneImages, 1, {}}, {"picM", &kYogaImages, 1, QSize(176, 184)},
+        {"picH", &kYogaImages, 9, QSize(176, 184)},
+    };
+    for (const auto& [name, list, entry, ownSize] : defaults) {
+        auto* box = qobject_cast<QLabel*>(display.control(QString::fromLatin1(name)));
+        QVERIFY2(box, name);
+        const QPixmap expected = list->picture(entry);
+        QVERIFY2(!expected.isNull(), name);
         QCOMPARE(box->pixmap().toImage(), expected.toImage());
-        // The yoga boxes keep their own size; the others take the picture's.
-        const QSize size =
-            name.startsWith(QLatin1String("picM")) || name.startsWith(QLatin1String("picH"))
-                ? QSize(176, 184)
-                : expected.size();
-        QCOMPARE(box->size(), size);
+        QCOMPARE(box->size(), ownSize.isEmpty() ? expected.size() : ownSize);
     }
 }
 

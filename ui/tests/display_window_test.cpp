@@ -159,7 +159,7 @@ void DisplayWindowTest::menuCommandsOpenTheirPages() {
     run.display()->findChild<QAction*>(item)->trigger();
     QCOMPARE(urls.opened, QList<QUrl>{expected});
     QVERIFY(run.display()->isVisible());
-    QVERIFY(!run.windows->loadedReferFriendWindow()->isVisible());
+    QVERIFY(!run.windows->loadedReferFriendWindow());
 }
 
 void DisplayWindowTest::donateActsFromTheBarItself() {
@@ -324,7 +324,7 @@ void DisplayWindowTest::aboutClosedWithEscapeLeavesDisplayUnchanged() {
     QVERIFY(run.display()->isVisible());
     QCOMPARE(run.display()->tabs()->currentIndex(), 1);
     QCOMPARE(Snapshot(*run.display()), before);
-    QVERIFY(!run.windows->loadedReferFriendWindow()->isVisible());
+    QVERIFY(!run.windows->loadedReferFriendWindow());
     QVERIFY(urls.opened.isEmpty());
 }
 

@@ -225,8 +225,8 @@ void ReadingRequestTest::windowsAreSwitched() {
     QCOMPARE(display->tabs()->currentIndex(), 2);
     QVERIFY(!run.main().isVisible());
     QVERIFY(run.windows->loadedInputWindow());
-    QVERIFY(run.windows->loadedReferFriendWindow());
-    QVERIFY(!run.windows->loadedReferFriendWindow()->isVisible());
+    // Nothing has closed: the refer-a-friend window is not even loaded.
+    QVERIFY(!run.windows->loadedReferFriendWindow());
     QVERIFY(run.messages.isEmpty());
 }
 
@@ -243,7 +243,7 @@ void ReadingRequestTest::menuRequestEqualsButtonRequest() {
     QCOMPARE(Snapshot(*byMenu.display()), buttonFields);
     QVERIFY(byMenu.display()->isVisible());
     QVERIFY(!byMenu.main().isVisible());
-    QVERIFY(!byMenu.windows->loadedReferFriendWindow()->isVisible());
+    QVERIFY(!byMenu.windows->loadedReferFriendWindow());
 
     // A refusal by the menu is the same refusal as by the button.
     byMenu.main().show();
@@ -276,7 +276,7 @@ void ReadingRequestTest::noSignShowsEmptyCaptionAndInitialFields() {
     QVERIFY(run.display());
     QVERIFY(run.display()->isVisible());
     QVERIFY(!run.main().isVisible());
-    QVERIFY(!run.windows->loadedReferFriendWindow()->isVisible());
+    QVERIFY(!run.windows->loadedReferFriendWindow());
     QMap<QString, QVariant> expected = initial;
     expected.insert("lblSunSign", QString());
     QCOMPARE(Snapshot(*run.display()), expected);

@@ -57,7 +57,6 @@ class Fixture {
         SetRandomSource([random] { return random; });
         SetProcessEnd([this] { ++processEnds; });
         window = new ReferFriendWindow();
-        window->makeControls();  // as showing would
     }
     ~Fixture() {
         delete window.data();
@@ -294,14 +293,11 @@ class ReferFriendWindowTest : public QObject {
         QCOMPARE(f.control<QLabel>("Label2")->text(), ExpectedSupportMessage(number));
     }
 
-    // Loaded hidden, as a reading loads it, the window makes no controls until it is first
-    // shown; the message it then shows is the one drawn at load.
-    void controlsAreMadeWhenFirstShown() {
+    // The message the window shows is the one drawn at load, not at its first showing.
+    void messageIsDrawnAtLoad() {
         SetRandomSource([] { return 0.5f; });
         SetProcessEnd([] {});
         QPointer<ReferFriendWindow> window = new ReferFriendWindow();
-        QCoreApplication::processEvents();  // the posted polish request
-        QVERIFY(window->findChildren<QWidget*>().isEmpty());
         SetRandomSource([] { return 0.0f; });
         window->show();
         auto* label2 = window->findChild<QLabel*>(QStringLiteral("Label2"));

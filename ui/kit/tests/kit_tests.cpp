@@ -6,6 +6,7 @@
 #include "ui/kit/form_setup.h"
 #include "ui/kit/hand_cursor.h"
 #include "ui/kit/push_button.h"
+#include "ui/kit/run_contained.h"
 #include "ui/kit/self_sizing.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/twips.h"
@@ -27,6 +28,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 using namespace tolvenar;
 
@@ -360,6 +363,39 @@ class KitTests : public QObject {
         QCOMPARE(read, reads);
         QCOMPARE(box->pixmap().size(), replacedFirst ? QSize(20, 10) : QSize(40, 30));
         QCOMPARE(box->size(), box->pixmap().size());
+    }
+
+    // A picture whose reading throws leaves the box empty; the show goes on.
+    void pictureReadThatThrowsIsContained() {
+        QWidget client;
+        QLabel* box = PictureBox(&client, TwipsRect(0, 0, 1695, 2265), true);
+        SetPictureWhenShown(box, QSize(40, 30), []() -> QPixmap { throw std::bad_alloc(); });
+        client.show();
+        QVERIFY(client.isVisible());
+        QVERIFY(box->pixmap().isNull());
+    }
+
+    // Contained handlers take a signal's arguments when they want them, and whatever they
+    // throw stops at the connection: the other connections of the signal still run.
+    void containedHandlersStopWhatTheyThrow() {
+        QAction action;
+        action.setCheckable(true);
+        int plain = 0;
+        QList<bool> checked;
+        int after = 0;
+        QObject::connect(&action, &QAction::triggered, Contained([&plain] { ++plain; }));
+        QObject::connect(&action, &QAction::triggered,
+                         Contained([&checked](bool on) { checked.append(on); }));
+        QObject::connect(&action, &QAction::triggered, Contained([] { throw std::bad_alloc(); }));
+        QObject::connect(&action, &QAction::triggered, [&after] { ++after; });
+        action.trigger();
+        action.trigger();
+        QCOMPARE(plain, 2);
+        QCOMPARE(checked, (QList<bool>{true, false}));
+        QCOMPARE(after, 2);
+
+        QCOMPARE(RunContained([] { return true; }, false), true);
+        QCOMPARE(RunContained([]() -> bool { throw std::runtime_error("lost"); }, false), false);
     }
 
     // Link labels take the hand pointer their .ui names; other controls keep the arrow.
