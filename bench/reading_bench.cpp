@@ -16,13 +16,16 @@
 
 namespace {
 
+QPushButton* Button(const QWidget& window, const char* name) {
+    return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
 void FillEntries(const tolvenar::InputWindow& input) {
-    const Ui::InputWindow& controls = input.ui();
-    controls.txtFirstName->setText(QStringLiteral("ANNA"));
-    controls.txtLastName->setText(QStringLiteral("BERG"));
-    controls.cboMonth->setCurrentIndex(0);
-    controls.cboDate->setCurrentIndex(19);
-    controls.cboYear->setCurrentIndex(80);
+    input.findChild<QLineEdit*>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("ANNA"));
+    input.findChild<QLineEdit*>(QStringLiteral("txtLastName"))->setText(QStringLiteral("BERG"));
+    input.findChild<QComboBox*>(QStringLiteral("cboMonth"))->setCurrentIndex(0);
+    input.findChild<QComboBox*>(QStringLiteral("cboDate"))->setCurrentIndex(19);
+    input.findChild<QComboBox*>(QStringLiteral("cboYear"))->setCurrentIndex(80);
 }
 
 }  // namespace
@@ -36,8 +39,8 @@ int main(int argc, char* argv[]) {
     tolvenar::bench::ClickLoopSteps steps{
         [&](const QWidget* window) { return window == windows.loadedInputWindow(); },
         [&](const QWidget* window) { return window == windows.loadedDisplayWindow(); },
-        [&] { windows.inputWindow().ui().cmdNext->click(); },
-        [&] { windows.loadedDisplayWindow()->ui().cmdBack->click(); },
+        [&] { Button(windows.inputWindow(), "cmdNext")->click(); },
+        [&] { Button(*windows.loadedDisplayWindow(), "cmdBack")->click(); },
     };
     new tolvenar::bench::FirstPaint(steps.isInput, [&] {
         FillEntries(windows.inputWindow());

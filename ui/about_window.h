@@ -1,9 +1,13 @@
 // The About window: the program's name and description, two links and an OK button.
 #pragma once
 
-#include "ui_about_window.h"
-
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class AboutWindow;
+}  // namespace Ui
 
 namespace tolvenar {
 
@@ -11,12 +15,14 @@ class AboutWindow : public QDialog {
     Q_OBJECT
   public:
     explicit AboutWindow(QWidget* owner = nullptr);
+    ~AboutWindow() override;
 
     // The window's controls, as ui/about_window.ui describes them.
-    const Ui::AboutWindow& ui() const { return ui_; }
+    // Its generated header, ui_about_window.h, is for this library's own sources.
+    const Ui::AboutWindow& ui() const { return *ui_; }
 
   private:
-    Ui::AboutWindow ui_;
+    std::unique_ptr<Ui::AboutWindow> ui_;
 };
 
 // Shows a freshly built About window, modal over `owner`; returns when it is closed.

@@ -12,6 +12,7 @@
 #include "ui/refer_friend_window.h"
 #include "ui/shared_commands.h"
 #include "ui/shared_texts.h"
+#include "ui_display_window.h"
 #include "web/links.h"
 
 #include <QAction>
@@ -44,29 +45,35 @@ constexpr std::array<DefaultPicture, 5> kDefaultPictures = {{
 }  // namespace
 
 DisplayWindow::DisplayWindow(ProgramWindows& windows, QWidget* parent)
-    : QMainWindow(parent), windows_(windows) {
+    : QMainWindow(parent), windows_(windows), ui_(std::make_unique<Ui::DisplayWindow>()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    ui_.setupUi(this);
+    ui_->setupUi(this);
     FinishSetup(this, WindowRole::TopLevel);
     setWindowTitle(ProgramTitle());
     setWindowIcon(WindowIcon());
 
-    AnchorPageFrame(ui_.SSTab1, ui_.SSTab1Page0, ui_.Frame4);
-    AnchorPageFrame(ui_.SSTab1, ui_.SSTab1Page1, ui_.Frame3);
-    AnchorPageFrame(ui_.SSTab1, ui_.SSTab1Page2, ui_.Frame1);
+    AnchorPageFrame(ui_->SSTab1, ui_->SSTab1Page0, ui_->Frame4);
+    AnchorPageFrame(ui_->SSTab1, ui_->SSTab1Page1, ui_->Frame3);
+    AnchorPageFrame(ui_->SSTab1, ui_->SSTab1Page2, ui_->Frame1);
     showDefaultPictures();
     // The container takes its focus place between cmdBack and the first reading box. Said
     // here, not in the .ui's tab stops: its pages hold the reading boxes, and Qt orders a
     // container with its descendants, which would move the boxes behind it.
-    QWidget::setTabOrder(ui_.cmdBack, ui_.SSTab1);
+    QWidget::setTabOrder(ui_->cmdBack, ui_->SSTab1);
 
     for (QPlainTextEdit* box :
-         {ui_.txtSunSignPositiveTraits, ui_.txtSunSignNegativeTraits, ui_.txtAboutRuneStone,
-          ui_.txtAssociateMoreAboutRuneStone, ui_.txtBodyPosition, ui_.txtHandPosition}) {
+         {ui_->txtSunSignPositiveTraits, ui_->txtSunSignNegativeTraits, ui_->txtAboutRuneStone,
+          ui_->txtAssociateMoreAboutRuneStone, ui_->txtBodyPosition, ui_->txtHandPosition}) {
         clipboardGuard_.guard(box);
     }
     connectCommands();
     CentreOnScreen(this);
+}
+
+DisplayWindow::~DisplayWindow() = default;
+
+QTabWidget* DisplayWindow::tabs() const {
+    return ui_->SSTab1;
 }
 
 void DisplayWindow::showDefaultPictures() {
@@ -74,7 +81,7 @@ void DisplayWindow::showDefaultPictures() {
         // A reading written at once replaces these before the window shows: read only then.
         const ImageList* list = picture.List;
         const int entry = list->entryOf(picture.Key);
-        SetPictureWhenShown(ui_.*picture.Box, list->pictureSize(entry),
+        SetPictureWhenShown((*ui_).*picture.Box, list->pictureSize(entry),
                             [list, entry] { return list->picture(entry); });
     }
 }
@@ -83,13 +90,13 @@ void DisplayWindow::showDefaultPictures() {
 // contains its own.
 void DisplayWindow::connectCommands() {
     const auto back = Contained([this] { goBack(); });
-    connect(ui_.cmdBack, &QPushButton::clicked, this, back);
-    connect(ui_.mnuBack, &QAction::triggered, this, back);
-    ConnectSharedCommands(this, SharedCommandsOf(ui_));
+    connect(ui_->cmdBack, &QPushButton::clicked, this, back);
+    connect(ui_->mnuBack, &QAction::triggered, this, back);
+    ConnectSharedCommands(this, SharedCommandsOf(*ui_));
     // The rune stone page's "Keywords" caption (Label19) and "About Your Rune Stone" caption
     // (Label14) open the co-branding and full-branding offers when clicked.
-    OnClick(ui_.Label19, Contained(OpenCoBrandingPage));
-    OnClick(ui_.Label14, Contained(OpenFullBrandingPage));
+    OnClick(ui_->Label19, Contained(OpenCoBrandingPage));
+    OnClick(ui_->Label14, Contained(OpenFullBrandingPage));
 }
 
 void DisplayWindow::goBack() {

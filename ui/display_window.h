@@ -4,11 +4,16 @@
 
 #include "ui/clipboard_guard.h"
 #include "ui/kit/self_sizing.h"
-#include "ui_display_window.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QTabWidget;
+
+namespace Ui {
+class DisplayWindow;
+}  // namespace Ui
 
 namespace tolvenar {
 
@@ -18,11 +23,13 @@ class DisplayWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit DisplayWindow(ProgramWindows& windows, QWidget* parent = nullptr);
+    ~DisplayWindow() override;
 
     // The window's controls (SSTab1 and its pages included), menu items and bar commands, as
     // ui/display_window.ui describes them.
-    const Ui::DisplayWindow& ui() const { return ui_; }
-    QTabWidget* tabs() const { return ui_.SSTab1; }
+    // Its generated header, ui_display_window.h, is for this library's own sources.
+    const Ui::DisplayWindow& ui() const { return *ui_; }
+    QTabWidget* tabs() const;
 
     // Back: the input window shown, this window closed (its closing steps show the
     // refer-a-friend window), then the refer-a-friend window hidden again.
@@ -37,7 +44,7 @@ class DisplayWindow : public QMainWindow {
     void connectCommands();
 
     ProgramWindows& windows_;
-    Ui::DisplayWindow ui_;
+    std::unique_ptr<Ui::DisplayWindow> ui_;
     ClipboardGuard clipboardGuard_;
 };
 

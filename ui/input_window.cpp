@@ -8,6 +8,7 @@
 #include "ui/reading_request.h"
 #include "ui/shared_commands.h"
 #include "ui/shared_texts.h"
+#include "ui_input_window.h"
 #include "web/links.h"
 
 #include <QAction>
@@ -87,31 +88,33 @@ void ShowRefusal() {
 }  // namespace
 
 InputWindow::InputWindow(ProgramWindows& windows, QWidget* parent)
-    : QMainWindow(parent), windows_(windows) {
+    : QMainWindow(parent), windows_(windows), ui_(std::make_unique<Ui::InputWindow>()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    ui_.setupUi(this);
+    ui_->setupUi(this);
     FinishSetup(this, WindowRole::TopLevel);
     setWindowTitle(ProgramTitle());
     connectCommands();
-    for (QLineEdit* box : {ui_.txtFirstName, ui_.txtMiddleName, ui_.txtLastName}) {
+    for (QLineEdit* box : {ui_->txtFirstName, ui_->txtMiddleName, ui_->txtLastName}) {
         box->installEventFilter(this);
     }
     loadLists();
-    ui_.txtFirstName->setFocus();
+    ui_->txtFirstName->setFocus();
     CentreOnScreen(this);
 }
 
+InputWindow::~InputWindow() = default;
+
 void InputWindow::loadLists() {
     for (std::string_view entry : kDayListEntries) {
-        ui_.cboDate->addItem(QString::fromUtf8(QByteArrayView(entry)));
+        ui_->cboDate->addItem(QString::fromUtf8(QByteArrayView(entry)));
     }
     for (std::string_view entry : kMonthListEntries) {
-        ui_.cboMonth->addItem(QString::fromUtf8(QByteArrayView(entry)));
+        ui_->cboMonth->addItem(QString::fromUtf8(QByteArrayView(entry)));
     }
     for (std::int32_t entry = kFirstListYear; entry <= kLastListYear; ++entry) {
-        ui_.cboYear->addItem(QString::number(entry));
+        ui_->cboYear->addItem(QString::number(entry));
     }
-    for (QComboBox* list : {ui_.cboDate, ui_.cboMonth, ui_.cboYear}) {
+    for (QComboBox* list : {ui_->cboDate, ui_->cboMonth, ui_->cboYear}) {
         list->setCurrentIndex(0);
     }
 }
@@ -119,29 +122,29 @@ void InputWindow::loadLists() {
 // Every connection and click handler of the window, each contained.
 void InputWindow::connectCommands() {
     const auto request = Contained([this] { RequestReading(windows_); });
-    connect(ui_.cmdNext, &QPushButton::clicked, this, request);
-    connect(ui_.mnuNext, &QAction::triggered, this, request);
-    connect(ui_.cmdExit, &QPushButton::clicked, this, Contained([this] { close(); }));
+    connect(ui_->cmdNext, &QPushButton::clicked, this, request);
+    connect(ui_->mnuNext, &QAction::triggered, this, request);
+    connect(ui_->cmdExit, &QPushButton::clicked, this, Contained([this] { close(); }));
     // Label2, the tagline "Tolvenar tells you how the rune stones...", opens the full-branding
     // offer when clicked.
-    OnClick(ui_.Label2, Contained(OpenFullBrandingPage));
-    ConnectSharedCommands(this, SharedCommandsOf(ui_));
+    OnClick(ui_->Label2, Contained(OpenFullBrandingPage));
+    ConnectSharedCommands(this, SharedCommandsOf(*ui_));
 }
 
 BirthDetails InputWindow::readBirthDetails() const {
     BirthDetails details;
-    details.FirstName = ui_.txtFirstName->text().toStdString();
-    details.MiddleName = ui_.txtMiddleName->text().toStdString();
-    details.LastName = ui_.txtLastName->text().toStdString();
-    details.MonthIndex = static_cast<std::int16_t>(ui_.cboMonth->currentIndex());
-    details.DayIndex = static_cast<std::int16_t>(ui_.cboDate->currentIndex());
-    const QComboBox* year = ui_.cboYear;
+    details.FirstName = ui_->txtFirstName->text().toStdString();
+    details.MiddleName = ui_->txtMiddleName->text().toStdString();
+    details.LastName = ui_->txtLastName->text().toStdString();
+    details.MonthIndex = static_cast<std::int16_t>(ui_->cboMonth->currentIndex());
+    details.DayIndex = static_cast<std::int16_t>(ui_->cboDate->currentIndex());
+    const QComboBox* year = ui_->cboYear;
     details.Year = year->currentIndex() < 0 ? 0 : year->currentText().toInt();
     return details;
 }
 
 void InputWindow::focusControl(InputFocus target) {
-    if (QWidget* control = FocusControl(ui_, target)) {
+    if (QWidget* control = FocusControl(*ui_, target)) {
         control->setFocus(Qt::OtherFocusReason);
     }
 }

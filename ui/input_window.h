@@ -2,9 +2,14 @@
 #pragma once
 
 #include "engine/birth_details.h"
-#include "ui_input_window.h"
 
 #include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class InputWindow;
+}  // namespace Ui
 
 namespace tolvenar {
 
@@ -14,6 +19,7 @@ class InputWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit InputWindow(ProgramWindows& windows, QWidget* parent = nullptr);
+    ~InputWindow() override;
 
     // The entries as they stand: the names as typed (UTF-8), the list positions of cboMonth
     // and cboDate (-1 none) and the chosen year (0 none).
@@ -23,7 +29,8 @@ class InputWindow : public QMainWindow {
     void focusControl(InputFocus target);
 
     // The window's controls, menu items and bar commands, as ui/input_window.ui describes them.
-    const Ui::InputWindow& ui() const { return ui_; }
+    // Its generated header, ui_input_window.h, is for this library's own sources.
+    const Ui::InputWindow& ui() const { return *ui_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -36,7 +43,7 @@ class InputWindow : public QMainWindow {
     bool filterTypedName(QObject* box, const QString& typed);
 
     ProgramWindows& windows_;
-    Ui::InputWindow ui_;
+    std::unique_ptr<Ui::InputWindow> ui_;
 };
 
 }  // namespace tolvenar

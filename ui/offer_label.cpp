@@ -2,6 +2,7 @@
 
 #include "ui/input_window.h"
 #include "ui/random_number.h"
+#include "ui_input_window.h"
 
 #include <cmath>
 

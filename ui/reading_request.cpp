@@ -8,6 +8,7 @@
 #include "ui/kit/self_sizing.h"
 #include "ui/program_windows.h"
 #include "ui/refer_friend_window.h"
+#include "ui_display_window.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

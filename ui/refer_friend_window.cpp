@@ -11,6 +11,7 @@
 #include "ui/random_number.h"
 #include "ui/referral_submission.h"
 #include "ui/shared_texts.h"
+#include "ui_refer_friend_window.h"
 #include "web/links.h"
 
 #include <QCloseEvent>
@@ -95,7 +96,8 @@ QString SupportMessage(int number) {
     return WithHost(QString::fromUtf8(QByteArrayView(text)));
 }
 
-ReferFriendWindow::ReferFriendWindow(QWidget* parent) : QWidget(parent) {
+ReferFriendWindow::ReferFriendWindow(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::ReferFriendWindow>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     // The message is drawn once, at load, and kept for every later showing.
     SeedRandomFromClock();
@@ -105,38 +107,40 @@ ReferFriendWindow::ReferFriendWindow(QWidget* parent) : QWidget(parent) {
     buildForm();
 }
 
+ReferFriendWindow::~ReferFriendWindow() = default;
+
 void ReferFriendWindow::buildForm() {
-    ui_.setupUi(this);
+    ui_->setupUi(this);
     FinishSetup(this, WindowRole::TopLevel);
     setWindowTitle(ProgramTitle());
-    SetCaption(ui_.Label1, ProgramTitle());
+    SetCaption(ui_->Label1, ProgramTitle());
     // The texts that name the community site carry "%1" for its host.
     // Check1: the toggle that opens the community site.
-    ui_.Check1->setText(WithHost(ui_.Check1->text()));
-    SetCaption(ui_.Label3, WithHost(ui_.Label3->text()));
-    SetCaption(ui_.Label2, SupportMessage(supportMessage_));  // Label2: the support message
-    for (QLabel* label : {ui_.Label1, ui_.lblGoToHome}) {
+    ui_->Check1->setText(WithHost(ui_->Check1->text()));
+    SetCaption(ui_->Label3, WithHost(ui_->Label3->text()));
+    SetCaption(ui_->Label2, SupportMessage(supportMessage_));  // Label2: the support message
+    for (QLabel* label : {ui_->Label1, ui_->lblGoToHome}) {
         NarrowToFit(label);
     }
-    SetPicture(ui_.Picture1, WindowIconPicture());
+    SetPicture(ui_->Picture1, WindowIconPicture());
 
-    boxes_[0] = {ui_.txtName, kNamePlaceholder};
-    boxes_[1] = {ui_.txtEmail, kEmailPlaceholder};
-    boxes_[2] = {ui_.txtMessage, kMessagePlaceholder};
-    boxes_[3] = {ui_.txtFriendName, kFriendNamePlaceholder};
-    boxes_[4] = {ui_.txtFriendEmail, kFriendEmailPlaceholder};
+    boxes_[0] = {ui_->txtName, kNamePlaceholder};
+    boxes_[1] = {ui_->txtEmail, kEmailPlaceholder};
+    boxes_[2] = {ui_->txtMessage, kMessagePlaceholder};
+    boxes_[3] = {ui_->txtFriendName, kFriendNamePlaceholder};
+    boxes_[4] = {ui_->txtFriendEmail, kFriendEmailPlaceholder};
     for (const PlaceholderBox& entry : boxes_) {
         // Each box starts with its placeholder; the message box with a line break after it.
-        SetBoxText(entry.box, entry.box == ui_.txtMessage ? entry.placeholder + kLineBreak
-                                                          : entry.placeholder);
+        SetBoxText(entry.box, entry.box == ui_->txtMessage ? entry.placeholder + kLineBreak
+                                                           : entry.placeholder);
         entry.box->installEventFilter(this);
     }
 
     // Every connection and click handler of the window, each contained.
-    OnClick(ui_.lblGoToHome, Contained(OpenSoftwareCataloguePage));
-    connect(ui_.cmdSubmit, &QPushButton::clicked, this, Contained([this] { submitReferral(); }));
-    connect(ui_.cmdClose, &QPushButton::clicked, this, Contained(EndProgram));
-    connect(ui_.Check1, &QPushButton::toggled, this,
+    OnClick(ui_->lblGoToHome, Contained(OpenSoftwareCataloguePage));
+    connect(ui_->cmdSubmit, &QPushButton::clicked, this, Contained([this] { submitReferral(); }));
+    connect(ui_->cmdClose, &QPushButton::clicked, this, Contained(EndProgram));
+    connect(ui_->Check1, &QPushButton::toggled, this,
             Contained([this](bool ticked) { visitHomeSite(ticked); }));
     // Placed now that its size is known; placed again with its frame when first shown.
     CentreOnScreen(this);
@@ -167,7 +171,7 @@ void ReferFriendWindow::visitHomeSite(bool ticked) {
     if (!ticked) {
         return;
     }
-    ui_.Check1->setChecked(false);
+    ui_->Check1->setChecked(false);
     OpenHomeSite();
 }
 
@@ -182,7 +186,7 @@ const ReferFriendWindow::PlaceholderBox* ReferFriendWindow::placeholderBoxOf(
 }
 
 bool ReferFriendWindow::isEmailBox(const QObject* watched) const {
-    return watched == ui_.txtEmail || watched == ui_.txtFriendEmail;
+    return watched == ui_->txtEmail || watched == ui_->txtFriendEmail;
 }
 
 bool ReferFriendWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,13 +1,17 @@
 // The refer-a-friend window shown when the user leaves; closing it ends the program.
 #pragma once
 
-#include "ui_refer_friend_window.h"
-
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QCloseEvent;
 class QEvent;
+
+namespace Ui {
+class ReferFriendWindow;
+}  // namespace Ui
 
 namespace tolvenar {
 
@@ -20,6 +24,7 @@ class ReferFriendWindow : public QWidget {
     Q_OBJECT
   public:
     explicit ReferFriendWindow(QWidget* parent = nullptr);
+    ~ReferFriendWindow() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -40,7 +45,7 @@ class ReferFriendWindow : public QWidget {
     const PlaceholderBox* placeholderBoxOf(const QObject* watched) const;
     bool isEmailBox(const QObject* watched) const;
 
-    Ui::ReferFriendWindow ui_;
+    std::unique_ptr<Ui::ReferFriendWindow> ui_;
     PlaceholderBox boxes_[5] = {};
     int supportMessage_ = 0;
     bool centred_ = false;

@@ -49,8 +49,8 @@ int main(int argc, char* argv[]) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     QTemporaryDir settings;
-    settingsFolderOverride() = settings.path();
-    messageBoxes().showOk = [](MessageIcon, const QString&) {};
+    SetSettingsFolder(settings.path());
+    SetMessageBoxes({[](MessageIcon, const QString&) {}, nullptr});  // questions stay real
     SetUpApplication();  // the program's own style, fonts, icon and pointers
 
     ProgramWindows windows;
@@ -58,10 +58,10 @@ int main(int argc, char* argv[]) {
     InputWindow& main = windows.inputWindow();
     ok &= Save(&main, folder, "frmMain");
 
-    main.ui().txtFirstName->setText("ANNA");
-    main.ui().txtLastName->setText("BERG");
-    main.ui().cboDate->setCurrentIndex(19);
-    main.ui().cboYear->setCurrentIndex(90);
+    main.findChild<QLineEdit*>(QStringLiteral("txtFirstName"))->setText("ANNA");
+    main.findChild<QLineEdit*>(QStringLiteral("txtLastName"))->setText("BERG");
+    main.findChild<QComboBox*>(QStringLiteral("cboDate"))->setCurrentIndex(19);
+    main.findChild<QComboBox*>(QStringLiteral("cboYear"))->setCurrentIndex(90);
     RequestReading(windows);
     DisplayWindow* display = windows.loadedDisplayWindow();
     if (!display) {

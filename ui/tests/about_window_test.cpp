@@ -67,7 +67,7 @@ class AboutWindowTest : public QObject {
         QCOMPARE(about.windowType(), Qt::Dialog);
         QCOMPARE(about.parentWidget(), &owner);
         testing::CheckControls(&about, &about, kExpected);
-        QVERIFY(about.ui().cmdOK->isDefault());
+        QVERIFY(about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isDefault());
         QVERIFY(about.findChildren<QMenuBar*>().isEmpty());
         for (const char* link : {"lblHomePage", "lblCoBrand"}) {
             QCOMPARE(testing::Control(&about, link)->cursor().shape(), Qt::OpenHandCursor);

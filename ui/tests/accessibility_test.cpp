@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -189,7 +191,7 @@ void AccessibilityTest::namesFollowCaptionsAndLabels() {
         QCOMPARE(AccessibleName(widget), QString::fromUtf8(said));
     }
     // A name box keeps its name whatever the user types into it.
-    auto* first = run.main().ui().txtFirstName;
+    auto* first = run.main().findChild<QLineEdit*>(QStringLiteral("txtFirstName"));
     first->setText(QStringLiteral("ADA"));
     QCOMPARE(AccessibleName(first), QStringLiteral("First Name"));
 }
@@ -278,7 +280,8 @@ void AccessibilityTest::enterOnALinkLabelOpensItsPage() {
     AboutWindow about(&run.main());
     QVERIFY(ShowActive(&about));
     // Enter on a focused link opens it and leaves the window, whose default button is OK.
-    QCOMPARE(OpenWithEnter(urls, about.ui().lblCoBrand), urls.addressOf(OpenFullBrandingPage));
+    QCOMPARE(OpenWithEnter(urls, about.findChild<QLabel*>(QStringLiteral("lblCoBrand"))),
+             urls.addressOf(OpenFullBrandingPage));
     QVERIFY(about.isVisible());
     about.close();
 

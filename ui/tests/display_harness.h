@@ -4,10 +4,10 @@
 #pragma once
 
 #include "assets/image_lists.h"
+#include "test_support/message_recorder.h"
 #include "test_support/url_recorder.h"
 #include "ui/display_window.h"
 #include "ui/input_window.h"
-#include "ui/kit/message_boxes.h"
 #include "ui/process_end.h"
 #include "ui/program_windows.h"
 #include "ui/refer_friend_window.h"
@@ -30,16 +30,13 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <utility>
 
 namespace tolvenar::testing {
 
 // The windows of one program run, with messages and the end of the process recorded.
 class ProgramRun {
   public:
-    ProgramRun() : previousBoxes_(messageBoxes()) {
-        messageBoxes().showOk = [this](MessageIcon, const QString& text) { messages.append(text); };
-        messageBoxes().askYesNo = [](const QString&) { return false; };
+    ProgramRun() {
         SetProcessEnd([this] { ++processEnds; });
         windows = std::make_unique<ProgramWindows>();
         windows->inputWindow().show();
@@ -48,7 +45,6 @@ class ProgramRun {
         windows.reset();
         UnloadClosedWindows();
         SetProcessEnd({});
-        messageBoxes() = std::move(previousBoxes_);
     }
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
@@ -58,12 +54,12 @@ class ProgramRun {
 
     // Types the names and picks the date as a user would leave them in the input window.
     void enter(const QString& first, const QString& last, int monthIndex, int dayIndex, int year) {
-        const Ui::InputWindow& controls = main().ui();
-        controls.txtFirstName->setText(first);
-        controls.txtLastName->setText(last);
-        controls.cboMonth->setCurrentIndex(monthIndex);
-        controls.cboDate->setCurrentIndex(dayIndex);
-        QComboBox* years = controls.cboYear;
+        InputWindow& input = main();
+        input.findChild<QLineEdit*>(QStringLiteral("txtFirstName"))->setText(first);
+        input.findChild<QLineEdit*>(QStringLiteral("txtLastName"))->setText(last);
+        input.findChild<QComboBox*>(QStringLiteral("cboMonth"))->setCurrentIndex(monthIndex);
+        input.findChild<QComboBox*>(QStringLiteral("cboDate"))->setCurrentIndex(dayIndex);
+        auto* years = input.findChild<QComboBox*>(QStringLiteral("cboYear"));
         years->setCurrentIndex(years->findText(QString::number(year)));
     }
 
@@ -72,12 +68,9 @@ class ProgramRun {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    MessageRecorder messages;  // made before the windows, so it outlives them
     std::unique_ptr<ProgramWindows> windows;
-    QStringList messages;
     int processEnds = 0;
-
-  private:
-    MessageBoxSeam previousBoxes_;
 };
 
 // The 31 reading fields of the display window, in the order a reading writes them.

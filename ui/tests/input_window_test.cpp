@@ -1,11 +1,11 @@
 // The input window: layout, name-key filter, lists, links, menus, focus and closing.
 #include "ui/input_window.h"
 #include "settings/settings_store.h"
+#include "test_support/message_recorder.h"
 #include "test_support/url_recorder.h"
 #include "ui/display_window.h"
 #include "ui/end_program.h"
 #include "ui/kit/hand_cursor.h"
-#include "ui/kit/message_boxes.h"
 #include "ui/program_windows.h"
 #include "ui/refer_friend_window.h"
 #include "ui/tests/window_checks.h"
@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -71,10 +72,8 @@ class InputWindowTest : public QObject {
   private slots:
     void initTestCase() {
         settingsFolder_ = std::make_unique<QTemporaryDir>();
-        settingsFolderOverride() = settingsFolder_->path();
+        SetSettingsFolder(settingsFolder_->path());
         urls_ = std::make_unique<UrlRecorder>();
-        messageBoxes().showOk = [this](MessageIcon, const QString& text) { messages_ << text; };
-        messageBoxes().askYesNo = [](const QString&) { return false; };
         // Distinct pointers per link kind, so the test sees which one each control got.
         SetHandCursorFactory([](LinkCursor kind) {
             return QCursor(kind == LinkCursor::HandMonochrome ? Qt::PointingHandCursor
@@ -85,7 +84,7 @@ class InputWindowTest : public QObject {
     void cleanupTestCase() { urls_.reset(); }
 
     void init() {
-        messages_.clear();
+        messages_.shown.clear();
         urls_->opened.clear();
         windows_ = std::make_unique<ProgramWindows>();
         main_ = &windows_->inputWindow();
@@ -118,8 +117,8 @@ class InputWindowTest : public QObject {
     // The name boxes have no length limit: Qt's default of 32767 characters would cut a paste.
     void nameBoxesTakeLongTexts() {
         const QString longText(40000, u'A');
-        for (QLineEdit* box :
-             {main_->ui().txtFirstName, main_->ui().txtMiddleName, main_->ui().txtLastName}) {
+        for (const char* name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
+            auto* box = main_->findChild<QLineEdit*>(QString::fromLatin1(name));
             box->setText(longText);
             QCOMPARE(box->text().size(), longText.size());
         }
@@ -223,7 +222,7 @@ class InputWindowTest : public QObject {
             QTest::keyClick(box, Qt::Key_Return);
             QCOMPARE(box->text(), QStringLiteral("ANNA B"));
         }
-        QVERIFY(messages_.isEmpty());
+        QVERIFY(messages_.shown.isEmpty());
     }
 
     void rejectedCharactersShowTheMessage_data() {
@@ -244,7 +243,7 @@ class InputWindowTest : public QObject {
         // A key event carrying the character, as a keyboard layout with it delivers it.
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, typed, Qt::NoModifier);
         QCOMPARE(edit->text(), QStringLiteral("AB"));
-        QCOMPARE(messages_, QStringList{QStringLiteral("Please Enter Only Alphabet")});
+        QCOMPARE(messages_.texts(), QStringList{QStringLiteral("Please Enter Only Alphabet")});
     }
 
     // Text committed by the input method (a dead key or compose sequence) passes the same filter
@@ -265,7 +264,7 @@ class InputWindowTest : public QObject {
         QFETCH(QString, kept);
         QFETCH(int, messages);
         for (const char* name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
-            messages_.clear();
+            messages_.shown.clear();
             auto* edit = testing::NamedControls(main_).get<QLineEdit>(QString::fromLatin1(name));
             edit->clear();
             QInputMethodEvent preedit(QStringLiteral("^"), {});
@@ -274,9 +273,9 @@ class InputWindowTest : public QObject {
             commit.setCommitString(committed);
             QCoreApplication::sendEvent(edit, &commit);
             QCOMPARE(edit->text(), kept);
-            QCOMPARE(messages_.size(), messages);
+            QCOMPARE(messages_.shown.size(), messages);
             if (messages > 0) {
-                QCOMPARE(messages_.first(), QStringLiteral("Please Enter Only Alphabet"));
+                QCOMPARE(messages_.texts().first(), QStringLiteral("Please Enter Only Alphabet"));
             }
         }
     }
@@ -288,11 +287,11 @@ class InputWindowTest : public QObject {
         QGuiApplication::clipboard()->setText(QStringLiteral("o'neil-2"));
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), QString());
-        QCOMPARE(messages_, QStringList{QStringLiteral("Please Enter Only Alphabet")});
-        messages_.clear();
+        QCOMPARE(messages_.texts(), QStringList{QStringLiteral("Please Enter Only Alphabet")});
+        messages_.shown.clear();
         edit->paste();
         QCOMPARE(edit->text(), QStringLiteral("o'neil-2"));
-        QVERIFY(messages_.isEmpty());
+        QVERIFY(messages_.shown.isEmpty());
     }
 
     void linkLabelsOpenTheirPages() {
@@ -382,7 +381,7 @@ class InputWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(main_));
         // 0: a click, 1: the menu, 2: Enter on the focused button, 3: Space on it.
         for (int way = 0; way < 4; ++way) {
-            messages_.clear();
+            messages_.shown.clear();
             auto* next = testing::NamedControls(main_).get<QPushButton>(QStringLiteral("cmdNext"));
             testing::NamedControls(main_).widget(QStringLiteral("cboYear"))->setFocus();
             if (way == 0) {
@@ -393,7 +392,8 @@ class InputWindowTest : public QObject {
                 next->setFocus();
                 QTest::keyClick(next, way == 2 ? Qt::Key_Return : Qt::Key_Space);
             }
-            QCOMPARE(messages_, QStringList{QStringLiteral("Please Enter Your First Name")});
+            QCOMPARE(messages_.texts(),
+                     QStringList{QStringLiteral("Please Enter Your First Name")});
             QCOMPARE(QApplication::focusWidget(),
                      testing::NamedControls(main_).widget(QStringLiteral("txtFirstName")));
         }
@@ -480,7 +480,7 @@ class InputWindowTest : public QObject {
     std::unique_ptr<QTemporaryDir> settingsFolder_;
     std::unique_ptr<ProgramWindows> windows_;
     InputWindow* main_ = nullptr;
-    QStringList messages_;
+    testing::MessageRecorder messages_;
     std::unique_ptr<UrlRecorder> urls_;
 };
 
