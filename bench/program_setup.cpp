@@ -29,10 +29,10 @@ void PrepareProgram() {
         Fail(QStringLiteral("--state DIR is required"));
     }
     const QString state = arguments.at(at + 1);
-    settingsFolderOverride() = state;
+    SetSettingsFolder(state);
     SetInstanceLockDirectory(state);
-    messageBoxes().showOk = [](MessageIcon, const QString& text) { Fail(text); };
-    messageBoxes().askYesNo = [](const QString& text) -> bool { Fail(text); };
+    SetMessageBoxes({[](MessageIcon, const QString& text) { Fail(text); },
+                     [](const QString& text) -> bool { Fail(text); }});
 
     // The same set-up as the program's main().
     SetUpApplication();

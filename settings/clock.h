@@ -1,4 +1,4 @@
-// Today's date, behind a replaceable function so tests can fix the day.
+// Today's date, behind a replaceable source so tests can fix the day.
 #pragma once
 
 #include <QDate>
@@ -7,13 +7,10 @@
 
 namespace tolvenar {
 
-inline std::function<QDate()>& todaySource() {
-    static std::function<QDate()> source = [] { return QDate::currentDate(); };
-    return source;
-}
+// Today's date from the source in force; the default is the system clock.
+QDate Today();
 
-inline QDate Today() {
-    return todaySource() ? todaySource()() : QDate::currentDate();
-}
+// Replaces the source of today's date; an empty function restores the system clock.
+void SetTodaySource(std::function<QDate()> source);
 
 }  // namespace tolvenar

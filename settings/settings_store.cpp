@@ -14,6 +14,12 @@ namespace {
 
 const QString kSection = QStringLiteral("Settings");
 
+// The folder set by SetSettingsFolder; empty for the platform's store.
+QString& SettingsFolder() {
+    static QString folder;
+    return folder;
+}
+
 QString SectionKey(const QString& key) {
     return kSection + u'/' + EncodeSettingText(key);
 }
@@ -21,7 +27,7 @@ QString SectionKey(const QString& key) {
 // The settings file of an application name: <folder>/<name>/<name>.conf, the per-user layout
 // Qt uses on Unix. Named outright, so that Qt reads no fallback files beside it.
 QString SettingsFilePath(const QString& applicationName) {
-    QString folder = settingsFolderOverride();
+    QString folder = SettingsFolder();
     if (folder.isEmpty()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     }
@@ -30,7 +36,7 @@ QString SettingsFilePath(const QString& applicationName) {
 
 std::unique_ptr<QSettings> OpenSettings(const QString& applicationName) {
 #ifdef Q_OS_WIN
-    if (settingsFolderOverride().isEmpty()) {
+    if (SettingsFolder().isEmpty()) {
         // The organisation is the application itself: one registry key per program file name.
         return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                            applicationName, applicationName);
@@ -47,9 +53,8 @@ std::unique_ptr<QSettings> OpenSettings(const QString& applicationName) {
 
 }  // namespace
 
-QString& settingsFolderOverride() {
-    static QString folder;
-    return folder;
+void SetSettingsFolder(const QString& folder) {
+    SettingsFolder() = folder;
 }
 
 QString ProgramName() {

@@ -10,10 +10,10 @@ class QSettings;
 
 namespace tolvenar {
 
-// Where the store lives. Empty: the platform's per-user store (the registry on Windows, a file
-// in the user's configuration folder elsewhere). Otherwise a folder that holds one settings file
-// per application name; tests point it at a temporary folder.
-QString& settingsFolderOverride();
+// Moves the store to `folder`, which holds one settings file per application name; tests point
+// it at a temporary folder. An empty text restores the platform's per-user store (the registry
+// on Windows, a file in the user's configuration folder elsewhere).
+void SetSettingsFolder(const QString& folder);
 
 // The application name the program runs under, whatever its file is called ("Tolvenar"): it
 // names the store, so the settings stay where they are when the command is renamed.

@@ -1,35 +1,48 @@
-// Records the messages the program would show, instead of opening dialogs.
+// Records the messages the program would show and the yes/no questions it would ask, instead
+// of opening dialogs; every question gets the chosen answer.
 #pragma once
 
 #include "ui/kit/message_boxes.h"
 
 #include <QList>
 #include <QString>
-
-#include <utility>
+#include <QStringList>
 
 namespace tolvenar::testing {
 
 class MessageRecorder {
   public:
     struct Shown {
-        MessageIcon icon;
-        QString text;
+        MessageIcon Icon;
+        QString Text;
     };
 
-    MessageRecorder() : previous_(messageBoxes()) {
-        messageBoxes().showOk = [this](MessageIcon icon, const QString& text) {
-            shown.append({icon, text});
-        };
+    MessageRecorder() {
+        SetMessageBoxes({[this](MessageIcon icon, const QString& text) {
+                             shown.append({icon, text});
+                         },
+                         [this](const QString& text) {
+                             questions.append(text);
+                             return answer;
+                         }});
     }
-    ~MessageRecorder() { messageBoxes() = std::move(previous_); }
+    ~MessageRecorder() { SetMessageBoxes({}); }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
-    QList<Shown> shown;
+    // The texts shown, in order, whatever their icons.
+    QStringList texts() const {
+        QStringList result;
+        for (const Shown& message : shown) {
+            result.append(message.Text);
+        }
+        return result;
+    }
 
-  private:
-    MessageBoxSeam previous_;
+    QList<Shown> shown;
+    QStringList questions;
+    // What every yes/no question answers: true for Yes.
+    bool answer = false;
 };
 
 }  // namespace tolvenar::testing

@@ -107,8 +107,8 @@ std::optional<int> AnswerOwnCommandLine(int argc, char* argv[]) {
     if (!answer) {
         return std::nullopt;
     }
-    PrintCommandLineAnswer(answer->standardOutput, answer->standardError);
-    return answer->exitStatus;
+    PrintCommandLineAnswer(answer->StandardOutput, answer->StandardError);
+    return answer->ExitStatus;
 }
 
 }  // namespace tolvenar

@@ -11,9 +11,9 @@
 namespace tolvenar {
 
 struct CommandLineAnswer {
-    int exitStatus = 0;
-    QString standardOutput;
-    QString standardError;
+    int ExitStatus = 0;
+    QString StandardOutput;
+    QString StandardError;
 };
 
 // Names the process for Qt (application name, version, desktop entry): the settings store, the

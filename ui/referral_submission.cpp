@@ -5,24 +5,12 @@
 
 namespace tolvenar {
 
-namespace {
-
-void ShowOrOpen(const std::optional<QString>& refusal, const ReferralRequest& request) {
-    if (refusal) {
+void SubmitReferral(const ReferralRequest& request) {
+    if (const std::optional<QString> refusal = RefuseSubmittedReferral(request)) {
         ShowError(*refusal);
         return;
     }
     OpenWebPage(ReferralAddress(request));
-}
-
-}  // namespace
-
-void SendReferral(const ReferralRequest& request) {
-    ShowOrOpen(RefuseReferral(request), request);
-}
-
-void SubmitReferral(const ReferralRequest& request) {
-    ShowOrOpen(RefuseSubmittedReferral(request), request);
 }
 
 }  // namespace tolvenar

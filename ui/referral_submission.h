@@ -6,11 +6,9 @@
 
 namespace tolvenar {
 
-// Shows the first failing referral check as an error, or, when the address would be too long
-// to open, kReferralTooLongMessage; otherwise opens the referral page.
-void SendReferral(const ReferralRequest& request);
-
-// The form's submit: the address checks, then SendReferral.
+// The form's submit: the first failing check (the addresses, then the five fields) shown as an
+// error, or kReferralTooLongMessage when the address would be too long to open; otherwise
+// opens the referral page.
 void SubmitReferral(const ReferralRequest& request);
 
 }  // namespace tolvenar

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace tolvenar {
 
 namespace {
@@ -11,20 +13,22 @@ QWidget* DialogParent() {
     return QApplication::activeWindow();
 }
 
-MessageBoxSeam RealMessageBoxes() {
-    MessageBoxSeam seam;
-    seam.showOk = [](MessageIcon icon, const QString& text) {
-        MakeMessageBox(
-            icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information, text,
-            QMessageBox::Ok, DialogParent())
-            ->exec();
-    };
-    seam.askYesNo = [](const QString& text) {
-        return MakeMessageBox(QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No,
-                              DialogParent())
-                   ->exec() == QMessageBox::Yes;
-    };
-    return seam;
+void ShowRealOk(MessageIcon icon, const QString& text) {
+    MakeMessageBox(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                   text, QMessageBox::Ok, DialogParent())
+        ->exec();
+}
+
+bool AskRealYesNo(const QString& text) {
+    return MakeMessageBox(QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No,
+                          DialogParent())
+               ->exec() == QMessageBox::Yes;
+}
+
+// The boxes in force: the real dialogs unless SetMessageBoxes replaced them.
+MessageBoxSeam& Boxes() {
+    static MessageBoxSeam boxes{ShowRealOk, AskRealYesNo};
+    return boxes;
 }
 
 }  // namespace
@@ -40,25 +44,21 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const QStrin
     return box;
 }
 
-MessageBoxSeam& messageBoxes() {
-    static MessageBoxSeam seam = RealMessageBoxes();
-    return seam;
+void SetMessageBoxes(MessageBoxSeam boxes) {
+    Boxes().ShowOk = boxes.ShowOk ? std::move(boxes.ShowOk) : ShowRealOk;
+    Boxes().AskYesNo = boxes.AskYesNo ? std::move(boxes.AskYesNo) : AskRealYesNo;
 }
 
 void ShowInformation(const QString& text) {
-    if (messageBoxes().showOk) {
-        messageBoxes().showOk(MessageIcon::Information, text);
-    }
+    Boxes().ShowOk(MessageIcon::Information, text);
 }
 
 void ShowError(const QString& text) {
-    if (messageBoxes().showOk) {
-        messageBoxes().showOk(MessageIcon::Error, text);
-    }
+    Boxes().ShowOk(MessageIcon::Error, text);
 }
 
 bool AskYesNo(const QString& text) {
-    return messageBoxes().askYesNo ? messageBoxes().askYesNo(text) : false;
+    return Boxes().AskYesNo(text);
 }
 
 }  // namespace tolvenar

@@ -17,9 +17,9 @@ enum class MessageIcon { Information, Error };
 
 struct MessageBoxSeam {
     // Shows `text` with one OK button and the program title as caption; returns when closed.
-    std::function<void(MessageIcon icon, const QString& text)> showOk;
+    std::function<void(MessageIcon icon, const QString& text)> ShowOk;
     // Shows `text` with Yes and No and the information icon; true for Yes.
-    std::function<bool(const QString& text)> askYesNo;
+    std::function<bool(const QString& text)> AskYesNo;
 };
 
 // The real box the default seam shows: `icon`, `text` and `buttons`, title "Tolvenar".
@@ -27,8 +27,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, const QStrin
                                             QMessageBox::StandardButtons buttons,
                                             QWidget* parent = nullptr);
 
-// The seam in force; the default shows real QMessageBox dialogs.
-MessageBoxSeam& messageBoxes();
+// Replaces the message boxes; each empty function restores its real QMessageBox dialog.
+void SetMessageBoxes(MessageBoxSeam boxes);
 
 // Information icon, OK, title "Tolvenar": the entry messages.
 void ShowInformation(const QString& text);

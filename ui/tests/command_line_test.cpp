@@ -80,10 +80,10 @@ class CommandLineTest : public QObject {
 
         QCOMPARE(!answer.has_value(), starts);
         if (answer) {
-            QCOMPARE(answer->exitStatus, status);
-            QVERIFY2(answer->standardOutput.startsWith(output), qPrintable(answer->standardOutput));
-            QCOMPARE(output.isEmpty(), answer->standardOutput.isEmpty());
-            QCOMPARE(answer->standardError, error);
+            QCOMPARE(answer->ExitStatus, status);
+            QVERIFY2(answer->StandardOutput.startsWith(output), qPrintable(answer->StandardOutput));
+            QCOMPARE(output.isEmpty(), answer->StandardOutput.isEmpty());
+            QCOMPARE(answer->StandardError, error);
         }
     }
 
@@ -101,7 +101,7 @@ class CommandLineTest : public QObject {
                             "tolvenar(1)"};
 #endif
         for (const char* part : parts) {
-            QVERIFY2(answer->standardOutput.contains(QLatin1String(part)), part);
+            QVERIFY2(answer->StandardOutput.contains(QLatin1String(part)), part);
         }
     }
 

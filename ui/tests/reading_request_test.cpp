@@ -95,7 +95,7 @@ void ReadingRequestTest::refusalShowsItsMessageAndOpensNoWindow() {
     QWidget* before = run.main().focusWidget();
     RequestReading(*run.windows);
 
-    QCOMPARE(run.messages, QStringList{message});
+    QCOMPARE(run.messages.texts(), QStringList{message});
     QCOMPARE(run.display(), nullptr);
     QVERIFY(run.main().isVisible());
     QVERIFY(!run.windows->loadedReferFriendWindow());
@@ -227,7 +227,7 @@ void ReadingRequestTest::windowsAreSwitched() {
     QVERIFY(run.windows->loadedInputWindow());
     // Nothing has closed: the refer-a-friend window is not even loaded.
     QVERIFY(!run.windows->loadedReferFriendWindow());
-    QVERIFY(run.messages.isEmpty());
+    QVERIFY(run.messages.shown.isEmpty());
 }
 
 void ReadingRequestTest::menuRequestEqualsButtonRequest() {
@@ -249,7 +249,7 @@ void ReadingRequestTest::menuRequestEqualsButtonRequest() {
     byMenu.main().show();
     byMenu.enter(QString(), QStringLiteral("LOVELACE"), kOctober, Day(30), 1980);
     next->trigger();
-    QCOMPARE(byMenu.messages, QStringList{"Please Enter Your First Name"});
+    QCOMPARE(byMenu.messages.texts(), QStringList{"Please Enter Your First Name"});
 }
 
 void ReadingRequestTest::sameDateAfterBackGivesIdenticalDisplay() {

@@ -71,7 +71,7 @@ class ReadingSoakTest : public QObject {
         for (int i = 0; i < 200; ++i) {
             cycle();
         }
-        QVERIFY(run.messages.isEmpty());
+        QVERIFY(run.messages.shown.isEmpty());
         const long heapBefore = HeapInUse();
         const long residentBefore = ResidentKb();
         constexpr int kReadings = 300;

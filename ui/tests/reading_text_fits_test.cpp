@@ -53,7 +53,7 @@ class ReadingTextFitsTest : public QObject {
         ProgramRun run;
         run.enter(QStringLiteral("ADA"), QStringLiteral("LOVELACE"), monthIndex, 9, 1980);
         RequestReading(*run.windows);
-        QVERIFY(run.messages.isEmpty());
+        QVERIFY(run.messages.shown.isEmpty());
         DisplayWindow* display = run.display();
         QVERIFY(display);
         for (const char* pageName : {"Frame4", "Frame3", "Frame1"}) {

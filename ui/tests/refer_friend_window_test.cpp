@@ -435,9 +435,9 @@ class ReferFriendWindowTest : public QObject {
         QCOMPARE(edit->text(), refused ? QStringLiteral("annlee") : QStringLiteral("ann lee"));
         QCOMPARE(f.messages.shown.size(), refused ? 1 : 0);
         if (refused) {
-            QCOMPARE(f.messages.shown[0].text,
+            QCOMPARE(f.messages.shown[0].Text,
                      QStringLiteral("Email Address Cannot Contain Space"));
-            QVERIFY(f.messages.shown[0].icon == MessageIcon::Error);
+            QVERIFY(f.messages.shown[0].Icon == MessageIcon::Error);
         }
         QVERIFY(edit->hasFocus());
 
@@ -492,7 +492,7 @@ class ReferFriendWindowTest : public QObject {
         f.edit("txtFriendName")->setFocus(Qt::TabFocusReason);
         f.control<QPushButton>("cmdSubmit")->click();
         QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].text, QStringLiteral("Please Enter Proper Email Address"));
+        QCOMPARE(f.messages.shown[0].Text, QStringLiteral("Please Enter Proper Email Address"));
         QVERIFY(f.urls.opened.isEmpty());
         QCOMPARE(f.edit("txtEmail")->text(), QStringLiteral("Your Email Address"));
         QCOMPARE(f.message()->toPlainText(), QStringLiteral("Your Message\n"));

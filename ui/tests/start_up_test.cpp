@@ -1,5 +1,6 @@
 // Start-up: the offer label draw, the single-instance lock and the start-up sequence.
 #include "settings/settings_store.h"
+#include "test_support/message_recorder.h"
 #include "ui/display_window.h"
 #include "ui/input_window.h"
 #include "ui/instance_guard.h"
@@ -44,16 +45,14 @@ class StartUpTest : public QObject {
   private slots:
     void initTestCase() {
         settingsFolder_ = std::make_unique<QTemporaryDir>();
-        settingsFolderOverride() = settingsFolder_->path();
-        messageBoxes().showOk = [this](MessageIcon, const QString& text) { messages_ << text; };
-        messageBoxes().askYesNo = [](const QString&) { return false; };
+        SetSettingsFolder(settingsFolder_->path());
         SetProcessEnd([this] { ++processEnds_; });
     }
 
     void init() {
         lockFolder_ = std::make_unique<QTemporaryDir>();
         SetInstanceLockDirectory(lockFolder_->path());
-        messages_.clear();
+        messages_.shown.clear();
         processEnds_ = 0;
     }
 
@@ -195,7 +194,7 @@ class StartUpTest : public QObject {
         SetRandomSource([] { return 0.5f; });
         ProgramWindows windows;
         StartProgram(windows);
-        QVERIFY(messages_.isEmpty());
+        QVERIFY(messages_.shown.isEmpty());
         QCOMPARE(processEnds_, 0);
         QVERIFY(windows.loadedInputWindow());
         QVERIFY(windows.loadedInputWindow()->isVisible());
@@ -251,7 +250,7 @@ class StartUpTest : public QObject {
         QCOMPARE(running.state(), InstanceGuard::State::Acquired);
         ProgramWindows windows;
         StartProgram(windows);
-        QCOMPARE(messages_, QStringList{QStringLiteral("Application is already running")});
+        QCOMPARE(messages_.texts(), QStringList{QStringLiteral("Application is already running")});
         QCOMPARE(processEnds_, 1);
         QVERIFY(!windows.loadedInputWindow());
         QVERIFY(!windows.loadedReferFriendWindow());
@@ -261,7 +260,7 @@ class StartUpTest : public QObject {
   private:
     std::unique_ptr<QTemporaryDir> settingsFolder_;
     std::unique_ptr<QTemporaryDir> lockFolder_;
-    QStringList messages_;
+    testing::MessageRecorder messages_;
     int processEnds_ = 0;
 };
 

@@ -1,8 +1,8 @@
 // The referral request: the form's checks in their order, and an address that hands the
 // referral page exactly the texts entered, whatever they contain.
-#include "test_support/message_recorder.h"
+#include "web/referral.h"
 #include "test_support/url_recorder.h"
-#include "ui/referral_submission.h"
+#include "web/links.h"
 
 #include <QUrlQuery>
 #include <QtTest>
@@ -117,8 +117,8 @@ class ReferralTest : public QObject {
         QCOMPARE(TrimSpaces(text), trimmed);
     }
 
-    // Field contents as the boxes hold them → the one message shown, or the values sent.
-    void submitShowsFirstFailingCheckOrOpensPage_data() {
+    // Field contents as the boxes hold them → the one refusal, or the values sent.
+    void submitRefusesOnFirstFailingCheckOrSendsAddress_data() {
         QTest::addColumn<QStringList>("fields");  // name, email, message, friend, friend email
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("sent");  // taf1..taf5 when the page opens
@@ -220,23 +220,20 @@ class ReferralTest : public QObject {
             << QStringList{"J\u00f6rg \u05e9\u05dc\u05d5\u05dd \U0001F600", kValid, "Try this",
                            "Bob", kFriendValid};
     }
-    void submitShowsFirstFailingCheckOrOpensPage() {
+    void submitRefusesOnFirstFailingCheckOrSendsAddress() {
         QFETCH(QStringList, fields);
         QFETCH(QString, message);
         QFETCH(QStringList, sent);
-        MessageRecorder messages;
-        UrlRecorder urls;
+        const ReferralRequest request =
+            MakeReferralRequest(fields[0], fields[1], fields[2], fields[3], fields[4]);
 
-        SubmitReferral(MakeReferralRequest(fields[0], fields[1], fields[2], fields[3], fields[4]));
+        QCOMPARE(RefuseSubmittedReferral(request).value_or(QString()), message);
 
         if (!message.isEmpty()) {
-            QCOMPARE(messages.shown.size(), 1);
-            QCOMPARE(messages.shown[0].text, message);
-            QVERIFY(messages.shown[0].icon == MessageIcon::Error);
-            QVERIFY(urls.opened.isEmpty());
             return;
         }
-        QCOMPARE(messages.shown.size(), 0);
+        UrlRecorder urls;
+        OpenWebPage(ReferralAddress(request));
         QCOMPARE(urls.opened.size(), 1);
         const QUrl& url = urls.opened[0];
         QCOMPARE(url.scheme(), QStringLiteral("https"));
@@ -247,7 +244,7 @@ class ReferralTest : public QObject {
     }
 
     // The e-mail checks belong to the form; the referral itself checks all five fields.
-    void sendReferralChecksEveryField_data() {
+    void referralChecksEveryField_data() {
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("message");
         QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << "Please Enter Your Name";
@@ -264,17 +261,12 @@ class ReferralTest : public QObject {
         QTest::newRow("same addresses are no concern of the referral")
             << QStringList{"Ann", kValid, "Hi", "Bob", kValid} << QString();
     }
-    void sendReferralChecksEveryField() {
+    void referralChecksEveryField() {
         QFETCH(QStringList, fields);
         QFETCH(QString, message);
-        MessageRecorder messages;
-        UrlRecorder urls;
-        SendReferral(MakeReferralRequest(fields[0], fields[1], fields[2], fields[3], fields[4]));
-        QCOMPARE(messages.shown.size(), message.isEmpty() ? 0 : 1);
-        QCOMPARE(urls.opened.size(), message.isEmpty() ? 1 : 0);
-        if (!message.isEmpty()) {
-            QCOMPARE(messages.shown[0].text, message);
-        }
+        const ReferralRequest request =
+            MakeReferralRequest(fields[0], fields[1], fields[2], fields[3], fields[4]);
+        QCOMPARE(RefuseReferral(request).value_or(QString()), message);
     }
 
     // Whatever the user types, the page receives exactly the six values, and the address the
@@ -282,7 +274,6 @@ class ReferralTest : public QObject {
     void arbitraryTextsReachThePageUnchanged() {
         std::mt19937 random(20261212);
         UrlRecorder urls;
-        MessageRecorder messages;
         for (int round = 0; round < 400; ++round) {
             // "x" keeps every field filled and off its placeholder, so the page opens; a long
             // message of at most 150 pieces (33 characters each once encoded, at most) keeps the
@@ -300,13 +291,13 @@ class ReferralTest : public QObject {
             QCOMPARE(QueryValues(QUrl::fromEncoded(address.toLatin1(), QUrl::StrictMode)),
                      expected);
 
+            QVERIFY(!RefuseReferral(request));
             urls.opened.clear();
-            SendReferral(request);
+            OpenWebPage(address);
             QCOMPARE(urls.opened.size(), 1);
             QCOMPARE(urls.opened[0].toEncoded(), address.toLatin1());
             QCOMPARE(QueryValues(urls.opened[0]), expected);
         }
-        QCOMPARE(messages.shown.size(), 0);
     }
 
     // Only unreserved characters travel as themselves; everything else is %XX of UTF-8.
