@@ -74,13 +74,7 @@ QStringList TabStops(QWidget* window, QWidget* first) {
         if (!focused || (i > 0 && focused == first)) {
             break;
         }
-        // The tab row stands for its tab widget, a link's focus child for the link.
-        QWidget* parent = focused->parentWidget();
-        QWidget* named =
-            qobject_cast<QTabBar*>(focused) || (parent && parent->focusProxy() == focused)
-                ? parent
-                : focused;
-        stops.append(named->objectName());
+        stops.append(testing::FocusOwner(focused)->objectName());
         QTest::keyClick(window, Qt::Key_Tab);
     }
     return stops;
@@ -93,22 +87,6 @@ QUrl OpenWithEnter(UrlRecorder& urls, QWidget* link) {
     QTest::keyClick(link, Qt::Key_Return);
     return urls.opened.isEmpty() ? QUrl() : urls.opened.last();
 }
-
-struct FreshNagScreen {
-    FreshNagScreen() : window(new ReferFriendWindow()) {
-        SetProcessEnd([] {});
-    }
-    ~FreshNagScreen() {
-        delete window.data();
-        SetProcessEnd({});
-    }
-    FreshNagScreen(const FreshNagScreen&) = delete;
-    FreshNagScreen& operator=(const FreshNagScreen&) = delete;
-    QWidget* control(const char* name) const {
-        return window->findChild<QWidget*>(QString::fromLatin1(name));
-    }
-    QPointer<ReferFriendWindow> window;
-};
 
 bool ShowActive(QWidget* window) {
     window->show();
@@ -173,7 +151,7 @@ void AccessibilityTest::namesFollowCaptionsAndLabels() {
     AboutWindow about(&display);
     CheckNames(testing::NamedControls(&about), {{"Picture1", "Tolvenar"}, {"cmdOK", "OK"}});
 
-    FreshNagScreen nag;
+    testing::FreshReferFriendWindow nag;
     const std::pair<const char*, const char*> nagNames[] = {
         {"Picture1", "Tolvenar"},
         {"txtName", "Your Name"},
@@ -260,7 +238,7 @@ void AccessibilityTest::linkLabelsAreKeyboardStopsAfterTheLayoutOrder() {
         (QStringList{"cmdBack", "SSTab1", "txtAboutRuneStone", "txtAssociateMoreAboutRuneStone",
                      "Label61", "lblCobrand", "Label19", "Label14"}));
 
-    FreshNagScreen nag;
+    testing::FreshReferFriendWindow nag;
     QVERIFY(ShowActive(nag.window));
     QCOMPARE(TabStops(nag.window, nag.control("cmdClose")),
              (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
@@ -285,14 +263,15 @@ void AccessibilityTest::enterOnALinkLabelOpensItsPage() {
     QVERIFY(about.isVisible());
     about.close();
 
-    FreshNagScreen nag;
+    testing::FreshReferFriendWindow nag;
     QVERIFY(ShowActive(nag.window));
-    QCOMPARE(OpenWithEnter(urls, nag.control("lblGoToHome")),
-             urls.addressOf(OpenSoftwareCataloguePage));
+    // The fresh window records the pages it opens itself.
+    QCOMPARE(OpenWithEnter(nag.urls, nag.control("lblGoToHome")),
+             nag.urls.addressOf(OpenSoftwareCataloguePage));
     // A key that is not Space or Enter opens nothing.
-    urls.opened.clear();
+    nag.urls.opened.clear();
     QTest::keyClick(nag.control("lblGoToHome"), Qt::Key_A);
-    QVERIFY(urls.opened.isEmpty());
+    QVERIFY(nag.urls.opened.isEmpty());
 }
 
 // The focus child of a link label draws the dotted rectangle and reaches screen readers as a

@@ -56,20 +56,6 @@ struct FreshDisplay {
     DisplayWindow* window = nullptr;
 };
 
-// The caption or text a control shows.
-QString Shown(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return label->text();
-    }
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        return button->text();
-    }
-    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-        return box->toPlainText();
-    }
-    return {};
-}
-
 }  // namespace
 
 class DisplayLayoutTest : public QObject {
@@ -235,7 +221,7 @@ void DisplayLayoutTest::controls() {
             QCOMPARE(widget->size(), widget->sizeHint());
         }
     }
-    QCOMPARE(Shown(widget), caption);
+    QCOMPARE(testing::TextOf(widget), caption);
 }
 
 void DisplayLayoutTest::tabbedContainer() {
@@ -289,17 +275,16 @@ void DisplayLayoutTest::focusOrder() {
                                 "txtBodyPosition",
                                 "txtAboutRuneStone",
                                 "txtAssociateMoreAboutRuneStone"};
+    // The chain from the window's start, then round again to cmdBack.
+    const QStringList chain = testing::FocusChain(display.window);
+    const qsizetype back = chain.indexOf(QStringLiteral("cmdBack"));
+    QVERIFY(back >= 0);
     QStringList order;
-    QWidget* start = display.control(QStringLiteral("cmdBack"));
-    QWidget* widget = start;
-    do {
-        // The tab row stands for its container.
-        QWidget* named = qobject_cast<QTabBar*>(widget) ? widget->parentWidget() : widget;
-        if (tabbed.contains(named->objectName()) && !order.contains(named->objectName())) {
-            order.append(named->objectName());
+    for (const QString& name : chain.mid(back) + chain.first(back)) {
+        if (tabbed.contains(name) && !order.contains(name)) {
+            order.append(name);
         }
-        widget = widget->nextInFocusChain();
-    } while (widget != start);
+    }
     QCOMPARE(order, tabbed);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/kit/hand_cursor.h"
 #include "ui/process_end.h"
 #include "ui/random_number.h"
+#include "ui/tests/window_checks.h"
 #include "web/referral.h"
 
 #include <QApplication>
@@ -49,87 +50,13 @@ QString ExpectedSupportMessage(int number) {
     return kTexts[number].arg(kMain);
 }
 
-// A window built afresh for each test, with the random source, the process end and the
-// message boxes replaced; it is released without running the exit.
-class Fixture {
-  public:
-    explicit Fixture(float random = 0.0f) {
-        SetRandomSource([random] { return random; });
-        SetProcessEnd([this] { ++processEnds; });
-        window = new ReferFriendWindow();
-    }
-    ~Fixture() {
-        delete window.data();
-        SetRandomSource({});
-        SetProcessEnd({});
-    }
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
-
-    template <class T = QWidget>
-    T* control(const char* name) const {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
-    QLineEdit* edit(const char* name) const { return control<QLineEdit>(name); }
-    QPlainTextEdit* message() const { return control<QPlainTextEdit>("txtMessage"); }
-
-    // Shown and active, so that focus moves between the boxes as for a user.
-    bool showActive() {
-        window->show();
-        window->activateWindow();
-        return QTest::qWaitForWindowActive(window);
-    }
-
-    QPointer<ReferFriendWindow> window;
-    int processEnds = 0;
-    MessageRecorder messages;
-    UrlRecorder urls;
-};
-
-// The controls that take the focus, in the order Tab visits them; a link is named for the
-// child that takes the focus on its behalf.
-QStringList FocusChain(QWidget* window) {
-    QStringList names;
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-        QWidget* parent = w->parentWidget();
-        QWidget* named = parent && parent->focusProxy() == w ? parent : w;
-        if ((w->focusPolicy() & Qt::TabFocus) && !named->objectName().isEmpty()) {
-            names.append(named->objectName());
-        }
-    }
-    return names;
-}
-
-QString ShownText(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return label->text();
-    }
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        return button->text();
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return edit->text();
-    }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-        return edit->toPlainText();
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        return group->title();
-    }
-    return {};
-}
-
 }  // namespace
 
 class ReferFriendWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void windowChrome() {
-        Fixture f;
+        FreshReferFriendWindow f;
         QCOMPARE(f.window->objectName(), QStringLiteral("frmNagScreen2"));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Tolvenar v1.0"));
         QCOMPARE(f.window->size(), QSize(741, 315));
@@ -186,7 +113,7 @@ class ReferFriendWindowTest : public QObject {
         QFETCH(QRect, geometry);
         QFETCH(bool, autoSized);
         QFETCH(QString, text);
-        Fixture f;
+        FreshReferFriendWindow f;
         QWidget* widget = f.control(qPrintable(name));
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), type);
         QCOMPARE(widget->parentWidget()->objectName(), container);
@@ -196,13 +123,13 @@ class ReferFriendWindowTest : public QObject {
             QCOMPARE(widget->geometry(), geometry);
         }
         if (!text.isEmpty()) {
-            QCOMPARE(ShownText(widget), text);
+            QCOMPARE(TextOf(widget), text);
         }
     }
 
     // The form's boxes have no length limit: Qt's default of 32767 characters would cut a paste.
     void boxesTakeLongTexts() {
-        Fixture f;
+        FreshReferFriendWindow f;
         const QString longText(40000, u'A');
         for (const char* name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
             f.edit(name)->setText(longText);
@@ -211,7 +138,7 @@ class ReferFriendWindowTest : public QObject {
     }
 
     void texts() {
-        Fixture f;
+        FreshReferFriendWindow f;
         const QString label3 = f.control<QLabel>("Label3")->text();
         QCOMPARE(label3.count(QStringLiteral("\n\n")), 1);  // two paragraphs
         QVERIFY(label3.contains(kMain));
@@ -227,7 +154,7 @@ class ReferFriendWindowTest : public QObject {
     // Nothing a user reads is cut: wrapped texts fit their height, one-line texts their width,
     // and every visible control lies inside its container.
     void nothingReadableIsCut() {
-        Fixture f;
+        FreshReferFriendWindow f;
         for (int n = 0; n < kSupportMessageCount; ++n) {
             auto* label2 = f.control<QLabel>("Label2");
             label2->setText(SupportMessage(n));
@@ -252,7 +179,7 @@ class ReferFriendWindowTest : public QObject {
     }
 
     void tabOrder() {
-        Fixture f;
+        FreshReferFriendWindow f;
         QCOMPARE(FocusChain(f.window),
                  (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
                               "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome"}));
@@ -263,7 +190,7 @@ class ReferFriendWindowTest : public QObject {
         SetHandCursorFactory([](LinkCursor kind) {
             return QCursor(kind == LinkCursor::HandColour ? Qt::CrossCursor : Qt::WaitCursor);
         });
-        Fixture f;
+        FreshReferFriendWindow f;
         SetHandCursorFactory({});
         for (const char* name : {"Check1", "lblGoToHome"}) {
             QCOMPARE(f.control(name)->cursor().shape(), Qt::CrossCursor);
@@ -283,7 +210,7 @@ class ReferFriendWindowTest : public QObject {
     void supportMessageDrawnAtLoad() {
         QFETCH(float, random);
         QFETCH(int, number);
-        Fixture f(random);
+        FreshReferFriendWindow f(random);
         QCOMPARE(f.control<QLabel>("Label2")->text(), ExpectedSupportMessage(number));
         // Shown again later, the window keeps the message of its load.
         SetRandomSource([] { return 0.0f; });
@@ -385,7 +312,7 @@ class ReferFriendWindowTest : public QObject {
         QFETCH(QString, onEnter);
         QFETCH(QString, typed);
         QFETCH(QString, onLeave);
-        Fixture f;
+        FreshReferFriendWindow f;
         QVERIFY(f.showActive());
         QWidget* widget = f.control(qPrintable(box));
         auto setText = [widget](const QString& text) {
@@ -398,15 +325,15 @@ class ReferFriendWindowTest : public QObject {
         setText(before);
         widget->setFocus(Qt::TabFocusReason);
         QVERIFY(widget->hasFocus());
-        QCOMPARE(ShownText(widget), onEnter);
+        QCOMPARE(TextOf(widget), onEnter);
         setText(typed);
         f.control("cmdClose")->setFocus(Qt::TabFocusReason);
-        QCOMPARE(ShownText(widget), onLeave);
+        QCOMPARE(TextOf(widget), onLeave);
     }
 
     // Switching to another window is no move inside the form: an emptied box stays empty.
     void leavingTheWindowKeepsAnEmptyBox() {
-        Fixture f;
+        FreshReferFriendWindow f;
         QVERIFY(f.showActive());
         f.edit("txtName")->setFocus(Qt::TabFocusReason);
         QCOMPARE(f.edit("txtName")->text(), QString());
@@ -427,7 +354,7 @@ class ReferFriendWindowTest : public QObject {
     void typedSpaceRefusedPastedSpaceKept() {
         QFETCH(QString, box);
         QFETCH(bool, refused);
-        Fixture f;
+        FreshReferFriendWindow f;
         QVERIFY(f.showActive());
         QLineEdit* edit = f.edit(qPrintable(box));
         edit->setFocus(Qt::TabFocusReason);
@@ -451,7 +378,7 @@ class ReferFriendWindowTest : public QObject {
     // The form sends what its boxes hold: the untouched message with CR LF, the pasted space,
     // and the same referral again on a second click; nothing in the window changes.
     void referralThroughTheForm() {
-        Fixture f;
+        FreshReferFriendWindow f;
         f.edit("txtName")->setText(QStringLiteral(" Ann "));
         f.edit("txtEmail")->setText(QStringLiteral("ann lee@example.org"));
         f.edit("txtFriendName")->setText(QStringLiteral("Bob"));
@@ -474,7 +401,7 @@ class ReferFriendWindowTest : public QObject {
     }
 
     void typedLineBreaksTravelAsCrLf() {
-        Fixture f;
+        FreshReferFriendWindow f;
         f.edit("txtName")->setText(QStringLiteral("Ann"));
         f.edit("txtEmail")->setText(QStringLiteral("ann@example.org"));
         f.edit("txtFriendName")->setText(QStringLiteral("Bob"));
@@ -487,7 +414,7 @@ class ReferFriendWindowTest : public QObject {
     }
 
     void messageLeavesTheFormAsItWas() {
-        Fixture f;
+        FreshReferFriendWindow f;
         QVERIFY(f.showActive());
         f.edit("txtFriendName")->setFocus(Qt::TabFocusReason);
         f.control<QPushButton>("cmdSubmit")->click();
@@ -500,7 +427,7 @@ class ReferFriendWindowTest : public QObject {
     }
 
     void check1OpensTheSiteOnceAndUnticks() {
-        Fixture f;
+        FreshReferFriendWindow f;
         auto* check1 = f.control<QPushButton>("Check1");
         check1->click();
         QCOMPARE(f.urls.opened.size(), 1);
@@ -512,7 +439,7 @@ class ReferFriendWindowTest : public QObject {
     }
 
     void lblGoToHomeOpensTheCatalogue() {
-        Fixture f;
+        FreshReferFriendWindow f;
         QVERIFY(f.showActive());
         QTest::mouseClick(f.control("lblGoToHome"), Qt::LeftButton);
         QCOMPARE(f.urls.opened.size(), 1);
@@ -526,7 +453,7 @@ class ReferFriendWindowTest : public QObject {
     }
     void exitButtonAndClosingEndTheProgram() {
         QFETCH(bool, byButton);
-        Fixture f;
+        FreshReferFriendWindow f;
         f.window->show();
         if (byButton) {
             f.control<QPushButton>("cmdClose")->click();

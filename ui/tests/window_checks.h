@@ -1,12 +1,24 @@
-// Checks shared by the window tests: one expected row per control, the focus chain, clipping.
+// Checks shared by the window tests: one expected row per control, the text a control shows,
+// the focus chain, clipping, and a refer-a-friend window built afresh.
 #pragma once
+
+#include "test_support/message_recorder.h"
+#include "test_support/url_recorder.h"
+#include "ui/process_end.h"
+#include "ui/random_number.h"
+#include "ui/refer_friend_window.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QTabBar>
+#include <QTest>
 #include <QWidget>
 #include <QtTest>
 
@@ -22,6 +34,8 @@ struct ExpectedControl {
     const char* text;    // as the widget holds it: labels as shown, buttons with their "&"
 };
 
+// The caption or text a control shows: a label's, a button's (with its "&"), a group box's
+// title, a text box's text; empty for anything else.
 inline QString TextOf(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         return label->text();
@@ -34,6 +48,9 @@ inline QString TextOf(const QWidget* widget) {
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
         return edit->text();
+    }
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(widget)) {
+        return box->toPlainText();
     }
     return {};
 }
@@ -89,6 +106,27 @@ inline QWidget* NextTabStop(QWidget* from) {
     return nullptr;
 }
 
+// The control a focused widget stands for: a tab row for its tab widget, a link's focus child
+// for the link.
+inline QWidget* FocusOwner(QWidget* focused) {
+    QWidget* parent = focused->parentWidget();
+    const bool standsIn =
+        qobject_cast<QTabBar*>(focused) || (parent && parent->focusProxy() == focused);
+    return standsIn && parent ? parent : focused;
+}
+
+// The objectNames of the named controls that take Tab, in the order of `window`'s focus chain.
+inline QStringList FocusChain(QWidget* window) {
+    QStringList names;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        const QWidget* named = FocusOwner(w);
+        if ((w->focusPolicy() & Qt::TabFocus) && !named->objectName().isEmpty()) {
+            names.append(named->objectName());
+        }
+    }
+    return names;
+}
+
 inline void CheckTabOrder(const QWidget* window, std::span<const char* const> order) {
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget* next = NextTabStop(Control(window, order[i]));
@@ -115,5 +153,46 @@ inline void CheckLabelsUnclipped(const QWidget* client) {
         QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(name));
     }
 }
+
+// A refer-a-friend window built afresh for each test, with the random draw, the process end,
+// the message boxes and the browser replaced; it is released without running the exit.
+class FreshReferFriendWindow {
+  public:
+    explicit FreshReferFriendWindow(float random = 0.0f) {
+        SetRandomSource([random] { return random; });
+        SetProcessEnd([this] { ++processEnds; });
+        window = new ReferFriendWindow();
+    }
+    ~FreshReferFriendWindow() {
+        delete window.data();
+        SetRandomSource({});
+        SetProcessEnd({});
+    }
+    FreshReferFriendWindow(const FreshReferFriendWindow&) = delete;
+    FreshReferFriendWindow& operator=(const FreshReferFriendWindow&) = delete;
+
+    template <class T = QWidget>
+    T* control(const char* name) const {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (!found) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QLineEdit* edit(const char* name) const { return control<QLineEdit>(name); }
+    QPlainTextEdit* message() const { return control<QPlainTextEdit>("txtMessage"); }
+
+    // Shown and active, so that focus moves between the controls as for a user.
+    bool showActive() {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+
+    QPointer<ReferFriendWindow> window;
+    int processEnds = 0;
+    MessageRecorder messages;
+    UrlRecorder urls;
+};
 
 }  // namespace tolvenar::testing
