@@ -21,9 +21,9 @@
 namespace {
 
 struct Program {
-    std::string name;
-    std::vector<std::string> argv;
-    std::map<std::string, std::vector<long long>> samples;
+    std::string Name;
+    std::vector<std::string> Argv;
+    std::map<std::string, std::vector<long long>> Samples;
 };
 
 std::vector<std::string> SplitAtSpaces(const std::string& text) {
@@ -42,7 +42,7 @@ bool RunOnce(const Program& program, std::vector<std::pair<std::string, long lon
         return false;
     }
     std::vector<char*> argv;
-    for (const std::string& arg : program.argv) {
+    for (const std::string& arg : program.Argv) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
@@ -69,7 +69,7 @@ bool RunOnce(const Program& program, std::vector<std::pair<std::string, long lon
     ::wait4(child, &status, 0, &usage);
     const auto ended = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed (status %d)\n", program.name.c_str(), status);
+        std::fprintf(stderr, "%s failed (status %d)\n", program.Name.c_str(), status);
         return false;
     }
     values.emplace_back(
@@ -116,19 +116,19 @@ int main(int argc, char* argv[]) {
             }
             // A key reported several times in one run (repeated clicks) gives several samples.
             for (const auto& [key, value] : values) {
-                program.samples[key].push_back(value);
-                raw << program.name << ',' << round - warmup << ',' << key << ',' << value << '\n';
+                program.Samples[key].push_back(value);
+                raw << program.Name << ',' << round - warmup << ',' << key << ',' << value << '\n';
             }
         }
     }
 
     for (Program& program : programs) {
-        for (auto& [key, values] : program.samples) {
+        for (auto& [key, values] : program.Samples) {
             std::sort(values.begin(), values.end());
             const std::size_t n = values.size();
             const long long median =
                 n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-            std::printf("%s %s %lld %lld %lld %zu\n", program.name.c_str(), key.c_str(), median,
+            std::printf("%s %s %lld %lld %lld %zu\n", program.Name.c_str(), key.c_str(), median,
                         values.front(), values.back(), n);
         }
     }

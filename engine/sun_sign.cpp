@@ -5,9 +5,9 @@ namespace tolvenar {
 namespace {
 
 struct MonthCut {
-    std::int16_t lastDayOfFirstSign;  // list position of the last day of the first sign
-    SunSign first;
-    SunSign second;
+    std::int16_t LastDayOfFirstSign;  // list position of the last day of the first sign
+    SunSign First;
+    SunSign Second;
 };
 
 // One row per month position: the month's first sign up to the cut, its second sign after.
@@ -35,11 +35,11 @@ std::optional<SunSign> SunSignForPositions(std::int16_t monthIndex, std::int16_t
         return std::nullopt;
     }
     const MonthCut& cut = kMonthCuts[static_cast<std::size_t>(monthIndex)];
-    if (dayIndex >= 0 && dayIndex <= cut.lastDayOfFirstSign) {
-        return cut.first;
+    if (dayIndex >= 0 && dayIndex <= cut.LastDayOfFirstSign) {
+        return cut.First;
     }
-    if (dayIndex > cut.lastDayOfFirstSign && dayIndex <= kLastDayPosition) {
-        return cut.second;
+    if (dayIndex > cut.LastDayOfFirstSign && dayIndex <= kLastDayPosition) {
+        return cut.Second;
     }
     return std::nullopt;
 }

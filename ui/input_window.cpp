@@ -64,8 +64,8 @@ QString TypedCharacters(const QKeyEvent* key) {
 
 // What a name box keeps of a typed or composed text, and whether any character was refused.
 struct FilteredName {
-    QString accepted;
-    bool refused = false;
+    QString Accepted;
+    bool Refused = false;
 };
 
 FilteredName FilterName(const QString& typed) {
@@ -73,9 +73,9 @@ FilteredName FilterName(const QString& typed) {
     for (QChar character : typed) {
         const auto code = static_cast<std::int16_t>(character.unicode());
         if (const std::optional<std::int16_t> let = FilterNameKey(code)) {
-            out.accepted += QChar(static_cast<char16_t>(*let));
+            out.Accepted += QChar(static_cast<char16_t>(*let));
         } else {
-            out.refused = true;
+            out.Refused = true;
         }
     }
     return out;
@@ -172,10 +172,10 @@ bool InputWindow::filterNameBoxEvent(QObject* watched, QEvent* event) {
         auto* composed = static_cast<QInputMethodEvent*>(event);
         if (!composed->commitString().isEmpty()) {
             const FilteredName filtered = FilterName(composed->commitString());
-            if (filtered.refused) {
+            if (filtered.Refused) {
                 ShowRefusal();
             }
-            composed->setCommitString(filtered.accepted, composed->replacementStart(),
+            composed->setCommitString(filtered.Accepted, composed->replacementStart(),
                                       composed->replacementLength());
         }
     }
@@ -186,14 +186,14 @@ bool InputWindow::filterNameBoxEvent(QObject* watched, QEvent* event) {
 // once; a changed one (lower case) is inserted as returned. True when the key event is consumed.
 bool InputWindow::filterTypedName(QObject* box, const QString& typed) {
     const FilteredName filtered = FilterName(typed);
-    if (filtered.refused) {
+    if (filtered.Refused) {
         ShowRefusal();
     }
-    if (filtered.accepted == typed) {
+    if (filtered.Accepted == typed) {
         return false;
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(box); edit && !filtered.accepted.isEmpty()) {
-        edit->insert(filtered.accepted);
+    if (auto* edit = qobject_cast<QLineEdit*>(box); edit && !filtered.Accepted.isEmpty()) {
+        edit->insert(filtered.Accepted);
     }
     return true;
 }

@@ -131,9 +131,9 @@ void ReferFriendWindow::buildForm() {
     boxes_[4] = {ui_->txtFriendEmail, kFriendEmailPlaceholder};
     for (const PlaceholderBox& entry : boxes_) {
         // Each box starts with its placeholder; the message box with a line break after it.
-        SetBoxText(entry.box, entry.box == ui_->txtMessage ? entry.placeholder + kLineBreak
-                                                           : entry.placeholder);
-        entry.box->installEventFilter(this);
+        SetBoxText(entry.Box, entry.Box == ui_->txtMessage ? entry.Placeholder + kLineBreak
+                                                           : entry.Placeholder);
+        entry.Box->installEventFilter(this);
     }
 
     // Every connection and click handler of the window, each contained.
@@ -162,9 +162,9 @@ void ReferFriendWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ReferFriendWindow::submitReferral() {
-    SubmitReferral(MakeReferralRequest(BoxText(boxes_[0].box), BoxText(boxes_[1].box),
-                                       BoxText(boxes_[2].box), BoxText(boxes_[3].box),
-                                       BoxText(boxes_[4].box)));
+    SubmitReferral(MakeReferralRequest(BoxText(boxes_[0].Box), BoxText(boxes_[1].Box),
+                                       BoxText(boxes_[2].Box), BoxText(boxes_[3].Box),
+                                       BoxText(boxes_[4].Box)));
 }
 
 void ReferFriendWindow::visitHomeSite(bool ticked) {
@@ -178,7 +178,7 @@ void ReferFriendWindow::visitHomeSite(bool ticked) {
 const ReferFriendWindow::PlaceholderBox* ReferFriendWindow::placeholderBoxOf(
     const QObject* watched) const {
     for (const PlaceholderBox& entry : boxes_) {
-        if (entry.box == watched) {
+        if (entry.Box == watched) {
             return &entry;
         }
     }
@@ -203,13 +203,13 @@ bool ReferFriendWindow::filterBoxEvent(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
         case QEvent::FocusIn:
-            if (IsFormFocusMove(event) && TrimSpaces(BoxText(entry->box)) == entry->placeholder) {
-                SetBoxText(entry->box, QString());
+            if (IsFormFocusMove(event) && TrimSpaces(BoxText(entry->Box)) == entry->Placeholder) {
+                SetBoxText(entry->Box, QString());
             }
             break;
         case QEvent::FocusOut:
-            if (IsFormFocusMove(event) && TrimSpaces(BoxText(entry->box)).isEmpty()) {
-                SetBoxText(entry->box, entry->placeholder);
+            if (IsFormFocusMove(event) && TrimSpaces(BoxText(entry->Box)).isEmpty()) {
+                SetBoxText(entry->Box, entry->Placeholder);
             }
             break;
         case QEvent::KeyPress:
@@ -217,7 +217,7 @@ bool ReferFriendWindow::filterBoxEvent(QObject* watched, QEvent* event) {
             if (isEmailBox(watched) &&
                 static_cast<const QKeyEvent*>(event)->text() == QLatin1String(" ")) {
                 ShowError(QStringLiteral("Email Address Cannot Contain Space"));
-                entry->box->setFocus(Qt::OtherFocusReason);
+                entry->Box->setFocus(Qt::OtherFocusReason);
                 return true;
             }
             break;

@@ -33,8 +33,8 @@ class ReferFriendWindow : public QWidget {
 
   private:
     struct PlaceholderBox {
-        QWidget* box;
-        QString placeholder;
+        QWidget* Box;
+        QString Placeholder;
     };
 
     void buildForm();

@@ -58,9 +58,9 @@ std::optional<QString> CheckEmailAddresses(const ReferralRequest& request) {
 
 std::optional<QString> CheckReferral(const ReferralRequest& request) {
     struct Field {
-        const QString& value;
-        const QString& placeholder;
-        const char* message;
+        const QString& Value;
+        const QString& Placeholder;
+        const char* Message;
     };
     const Field fields[] = {
         {request.Name, kNamePlaceholder, "Please Enter Your Name"},
@@ -70,8 +70,8 @@ std::optional<QString> CheckReferral(const ReferralRequest& request) {
         {request.FriendEmail, kFriendEmailPlaceholder, "Please Enter Your Friend's Email"},
     };
     for (const Field& field : fields) {
-        if (IsEmptyField(field.value, field.placeholder)) {
-            return QString::fromUtf8(field.message);
+        if (IsEmptyField(field.Value, field.Placeholder)) {
+            return QString::fromUtf8(field.Message);
         }
     }
     return std::nullopt;

@@ -24,18 +24,18 @@ BirthDetails Details(std::string first, std::string last, int month, int day, in
 }
 
 struct RuleCase {
-    const char* what;
-    BirthDetails details;
-    std::optional<ValidationFailure> expected;
+    const char* What;
+    BirthDetails Details;
+    std::optional<ValidationFailure> Expected;
 };
 
 void PrintTo(const RuleCase& c, std::ostream* out) {
-    *out << c.what;
+    *out << c.What;
 }
 
 // The case's description as a test name: letters and digits, the rest as underscores.
 std::string CaseName(const ::testing::TestParamInfo<RuleCase>& info) {
-    std::string name = info.param.what;
+    std::string name = info.param.What;
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) {
             c = '_';
@@ -48,7 +48,7 @@ class ValidationRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(ValidationRules, FirstFailingRuleDecides) {
     const RuleCase& c = GetParam();
-    EXPECT_EQ(ValidateBirthDetails(c.details), c.expected) << c.what;
+    EXPECT_EQ(ValidateBirthDetails(c.Details), c.Expected) << c.What;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,10 +7,10 @@ namespace tolvenar {
 namespace {
 
 struct CutCase {
-    int month;    // 1..12
-    int lastDay;  // last day of the month's first sign
-    SunSign first;
-    SunSign second;
+    int Month;    // 1..12
+    int LastDay;  // last day of the month's first sign
+    SunSign First;
+    SunSign Second;
 };
 
 // Every month's cut, checked on both sides and at both ends of the day list.
@@ -30,11 +30,11 @@ TEST(SunSignForPositions, EveryMonthsCutOnBothSides) {
         {12, 20, SunSign::Sagittarius, SunSign::Capricorn},
     };
     for (const CutCase& c : cuts) {
-        const auto month = static_cast<std::int16_t>(c.month - 1);
+        const auto month = static_cast<std::int16_t>(c.Month - 1);
         for (int day = 1; day <= 31; ++day) {
-            const SunSign expected = day <= c.lastDay ? c.first : c.second;
+            const SunSign expected = day <= c.LastDay ? c.First : c.Second;
             EXPECT_EQ(SunSignForPositions(month, static_cast<std::int16_t>(day - 1)), expected)
-                << "month " << c.month << " day " << day;
+                << "month " << c.Month << " day " << day;
         }
     }
 }

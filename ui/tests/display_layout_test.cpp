@@ -432,10 +432,10 @@ void DisplayLayoutTest::defaultPictures() {
     // Each picture box's default: an entry of the list its readings come from (or, for the
     // planet's stone, of the sign's stone list), and the size the box takes.
     struct DefaultPicture {
-        const char* box;
-        const ImageList* list;
-        int entry;
-        QSize size;  // empty: the picture's own
+        const char* Box;
+        const ImageList* List;
+        int Entry;
+        QSize Size;  // empty: the picture's own
     };
     const DefaultPicture defaults[] = {
         {"picSunSign", &kSunSignImages, 11, {}},      {"picStone", &kStoneImages, 1, {}},
@@ -474,8 +474,8 @@ void DisplayLayoutTest::linkPointers() {
 void DisplayLayoutTest::menuBar() {
     FreshDisplay display;
     struct Entry {
-        QString name, caption;
-        bool separator, visible;
+        QString Name, Caption;
+        bool Separator, Visible;
     };
     const auto entries = [](const QList<QAction*>& actions) {
         QList<Entry> list;
@@ -491,8 +491,8 @@ void DisplayLayoutTest::menuBar() {
     const auto describe = [](const QList<Entry>& list) {
         QStringList out;
         for (const Entry& entry : list) {
-            out.append(entry.name + "=" + (entry.separator ? QStringLiteral("-") : entry.caption) +
-                       (entry.visible ? "" : " (hidden)"));
+            out.append(entry.Name + "=" + (entry.Separator ? QStringLiteral("-") : entry.Caption) +
+                       (entry.Visible ? "" : " (hidden)"));
         }
         return out;
     };

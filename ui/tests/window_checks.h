@@ -27,11 +27,11 @@
 namespace tolvenar::testing {
 
 struct ExpectedControl {
-    const char* name;
-    const char* className;
-    const char* parent;  // objectName of the parent widget; nullptr: the client area
-    QRect geometry;      // pixels; an empty size checks the position only (autosizing labels)
-    const char* text;    // as the widget holds it: labels as shown, buttons with their "&"
+    const char* Name;
+    const char* ClassName;
+    const char* Parent;  // objectName of the parent widget; nullptr: the client area
+    QRect Geometry;      // pixels; an empty size checks the position only (autosizing labels)
+    const char* Text;    // as the widget holds it: labels as shown, buttons with their "&"
 };
 
 // The caption or text a control shows: a label's, a button's (with its "&"), a group box's
@@ -77,20 +77,20 @@ inline QWidget* Control(const QWidget* window, const char* name) {
 inline void CheckControls(const QWidget* window, const QWidget* client,
                           std::span<const ExpectedControl> expected) {
     for (const ExpectedControl& row : expected) {
-        const QString name = QString::fromLatin1(row.name);
-        QWidget* widget = Control(window, row.name);
-        QVERIFY2(widget, row.name);
+        const QString name = QString::fromLatin1(row.Name);
+        QWidget* widget = Control(window, row.Name);
+        QVERIFY2(widget, row.Name);
         QCOMPARE(widget->objectName(), name);
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()),
-                 QString::fromLatin1(row.className));
-        const QWidget* parent = row.parent ? Control(window, row.parent) : client;
-        QVERIFY2(widget->parentWidget() == parent, row.name);
-        if (row.geometry.size().isEmpty()) {
-            QCOMPARE(widget->pos(), row.geometry.topLeft());
+                 QString::fromLatin1(row.ClassName));
+        const QWidget* parent = row.Parent ? Control(window, row.Parent) : client;
+        QVERIFY2(widget->parentWidget() == parent, row.Name);
+        if (row.Geometry.size().isEmpty()) {
+            QCOMPARE(widget->pos(), row.Geometry.topLeft());
         } else {
-            QCOMPARE(widget->geometry(), row.geometry);
+            QCOMPARE(widget->geometry(), row.Geometry);
         }
-        QCOMPARE(TextOf(widget), QString::fromUtf8(row.text));
+        QCOMPARE(TextOf(widget), QString::fromUtf8(row.Text));
     }
 }
 

@@ -37,8 +37,8 @@ constexpr char kHandlerWrites[] = "handler-writes";
 constexpr char kSecretPage[] = "https://example.org/secret-page?taf1=Jane";
 
 struct ChildRun {
-    int exitCode = -1;
-    QByteArray output;  // stderr, then stdout
+    int ExitCode = -1;
+    QByteArray Output;  // stderr, then stdout
 };
 
 // Runs this test program as a child in `mode`, with `path` as PATH.
@@ -163,9 +163,9 @@ class LinksTest : public QObject {
     void failedLaunchPrintsNoAddress() {
         for (const char* mode : {kWithoutHandler, kQuietLauncher}) {
             const ChildRun run = RunChild(mode, QStringLiteral("/nonexistent"));
-            QCOMPARE(run.exitCode, 0);
-            QVERIFY2(!run.output.contains("secret-page"), run.output.constData());
-            QVERIFY2(run.output.contains("launched"), run.output.constData());
+            QCOMPARE(run.ExitCode, 0);
+            QVERIFY2(!run.Output.contains("secret-page"), run.Output.constData());
+            QVERIFY2(run.Output.contains("launched"), run.Output.constData());
         }
     }
 
@@ -189,9 +189,9 @@ class LinksTest : public QObject {
 
         const ChildRun run =
             RunChild(kQuietLauncher, folder.path() + QStringLiteral(":/usr/bin:/bin"), extra);
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains("launched"), run.output.constData());
-        QVERIFY2(!run.output.contains("secret-page"), run.output.constData());
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(run.Output.contains("launched"), run.Output.constData());
+        QVERIFY2(!run.Output.contains("secret-page"), run.Output.constData());
         // The opener runs detached; it may finish after the child has ended.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(opened).size() > 0, 20000);
         QFile record(opened);
@@ -209,9 +209,9 @@ class LinksTest : public QObject {
 #else
         const ChildRun run = RunChild(kHandlerWrites, QStringLiteral("/nonexistent"));
 #endif
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains("error written while opening"), run.output.constData());
-        QVERIFY2(run.output.contains("output written while opening"), run.output.constData());
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(run.Output.contains("error written while opening"), run.Output.constData());
+        QVERIFY2(run.Output.contains("output written while opening"), run.Output.constData());
     }
 };
 
