@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <stdexcept>
+
 namespace tolvenar::testing {
 
 class MessageRecorder {
@@ -19,6 +21,9 @@ class MessageRecorder {
 
     MessageRecorder() {
         SetMessageBoxes({[this](MessageIcon icon, const QString& text) {
+                             if (failing) {
+                                 throw std::runtime_error("the message box could not be shown");
+                             }
                              shown.append({icon, text});
                          },
                          [this](const QString& text) {
@@ -43,6 +48,8 @@ class MessageRecorder {
     QStringList questions;
     // What every yes/no question answers: true for Yes.
     bool answer = false;
+    // Set, showing a message throws instead, as a box that cannot be made would.
+    bool failing = false;
 };
 
 }  // namespace tolvenar::testing

@@ -154,7 +154,8 @@ void InputWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool consumed = RunContained([&] { return filterNameBoxEvent(watched, event); }, false);
+    // A key that could not be filtered is dropped rather than let through unchecked.
+    const bool consumed = RunContained([&] { return filterNameBoxEvent(watched, event); }, true);
     return consumed || QMainWindow::eventFilter(watched, event);
 }
 

@@ -85,6 +85,7 @@ class InputWindowTest : public QObject {
 
     void init() {
         messages_.shown.clear();
+        messages_.failing = false;
         urls_->opened.clear();
         windows_ = std::make_unique<ProgramWindows>();
         main_ = &windows_->inputWindow();
@@ -244,6 +245,20 @@ class InputWindowTest : public QObject {
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, typed, Qt::NoModifier);
         QCOMPARE(edit->text(), QStringLiteral("AB"));
         QCOMPARE(messages_.texts(), QStringList{QStringLiteral("Please Enter Only Alphabet")});
+    }
+
+    // A refused key whose message cannot be shown stays out of the box all the same: a key the
+    // name filter could not finish with is dropped, never let through unchecked.
+    void refusedKeyStaysOutWhenItsMessageFails() {
+        auto* edit = testing::NamedControls(main_).get<QLineEdit>(QStringLiteral("txtFirstName"));
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        messages_.failing = true;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("7"),
+                            Qt::NoModifier);
+        messages_.failing = false;
+        QCOMPARE(edit->text(), QStringLiteral("AB"));
+        QTest::keyClicks(edit, QStringLiteral("c"));
+        QCOMPARE(edit->text(), QStringLiteral("ABC"));
     }
 
     // Text committed by the input method (a dead key or compose sequence) passes the same filter
