@@ -31,20 +31,20 @@ Answer RunContained(Body&& body, Answer otherwise) noexcept {
     }
 }
 
-// `handler` wrapped for a signal connection, a click or a timer, so that it runs contained. It
-// is given the signal's arguments when it takes them, none otherwise (a checked flag it has no
-// use for). The declared result lets Qt count the arguments without instantiating the body.
+// `handler` wrapped for a signal connection, a click or a timer, so that it runs contained. A
+// handler that takes no arguments drops the signal's (a checked flag it has no use for); any
+// other is given them. The declared result lets Qt count the arguments without instantiating
+// the body.
 template <class Handler>
 auto Contained(Handler handler) {
-    return [handler = std::move(handler)](auto&&... arguments) noexcept -> void {
-        RunContained([&] {
-            if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)...>) {
-                handler(std::forward<decltype(arguments)>(arguments)...);
-            } else {
-                handler();
-            }
-        });
-    };
+    if constexpr (std::is_invocable_v<const Handler&>) {
+        return
+            [handler = std::move(handler)](auto&&...) noexcept -> void { RunContained(handler); };
+    } else {
+        return [handler = std::move(handler)](auto&&... arguments) noexcept -> void {
+            RunContained([&] { handler(std::forward<decltype(arguments)>(arguments)...); });
+        };
+    }
 }
 
 }  // namespace tolvenar
