@@ -1,5 +1,6 @@
-// The test program run again as a child process, so a check sees the settings store as it was
-// saved on disk rather than as this process caches it.
+// The settings tests' harness: a fresh store on a fixed day, and the test program run again as
+// a child process, so a check sees the settings store as it was saved on disk rather than as
+// this process caches it.
 #pragma once
 
 #include "settings/clock.h"
@@ -12,6 +13,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 #include <optional>
@@ -96,6 +99,24 @@ inline std::optional<int> RunSettingsChildMode(int argc, char** argv) {
     return 0;
 }
 
+// A settings store of its own in a new temporary folder, with today fixed at `today`, for one
+// test case; the system clock comes back when it goes.
+class FreshStore {
+  public:
+    explicit FreshStore(QDate today) {
+        SelectStore(folder_.path());
+        SetTodaySource([today] { return today; });
+    }
+    ~FreshStore() { SetTodaySource({}); }
+    FreshStore(const FreshStore&) = delete;
+    FreshStore& operator=(const FreshStore&) = delete;
+
+    const QTemporaryDir& folder() const { return folder_; }
+
+  private:
+    QTemporaryDir folder_;
+};
+
 // The decoded "Duration" as another process reads it from `folder`.
 inline QString DurationSeenByAnotherProcess(const QString& folder) {
     const ChildResult child = RunChild(QCoreApplication::applicationFilePath(),
@@ -104,3 +125,17 @@ inline QString DurationSeenByAnotherProcess(const QString& folder) {
 }
 
 }  // namespace tolvenar::testing
+
+// main() of a settings test program: the child mode its arguments name, or else `TestClass`
+// run under an `Application` object.
+#define TOLVENAR_SETTINGS_TEST_MAIN(Application, TestClass)            \
+    int main(int argc, char** argv) {                                  \
+        Application app(argc, argv);                                   \
+        if (const std::optional<int> status =                          \
+                tolvenar::testing::RunSettingsChildMode(argc, argv)) { \
+            return *status;                                            \
+        }                                                              \
+        TestClass test;                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                     \
+        return QTest::qExec(&test, argc, argv);                        \
+    }

@@ -26,17 +26,15 @@ const QDate kToday(2024, 3, 1);
 class ReminderScheduleTest : public QObject {
     Q_OBJECT
   private:
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<FreshStore> store_;
 
   private slots:
     void init() {
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        SelectStore(folder_->path());
-        SetTodaySource([] { return kToday; });
+        store_ = std::make_unique<FreshStore>(kToday);
+        QVERIFY(store_->folder().isValid());
     }
 
-    void cleanup() { SetTodaySource({}); }
+    void cleanup() { store_.reset(); }
 
     void dueAfterFifteenDays_data() {
         QTest::addColumn<QString>("stored");  // null: nothing stored
@@ -71,7 +69,7 @@ class ReminderScheduleTest : public QObject {
 
         QCOMPARE(CheckAndRecordReminder(), due);
 
-        QCOMPARE(DurationSeenByAnotherProcess(folder_->path()), after);
+        QCOMPARE(DurationSeenByAnotherProcess(store_->folder().path()), after);
     }
 
 #ifndef Q_OS_WIN
@@ -116,7 +114,8 @@ class ReminderScheduleTest : public QObject {
         environment.insert(QStringLiteral("LC_ALL"), readIn);
         const ChildResult child = RunChild(
             QCoreApplication::applicationFilePath(),
-            {QString::fromLatin1(kCheckReminderMode), folder_->path(), "2024-03-01"}, environment);
+            {QString::fromLatin1(kCheckReminderMode), store_->folder().path(), "2024-03-01"},
+            environment);
         QVERIFY(child.Finished);
         QCOMPARE(child.Output, QStringLiteral("due=%1\n%2")
                                    .arg(due ? 1 : 0)
@@ -140,12 +139,13 @@ class ReminderScheduleTest : public QObject {
 
         QVERIFY(!CheckAndRecordReminder());
 
-        QCOMPARE(DurationSeenByAnotherProcess(folder_->path()), QStringLiteral("2024-03-01"));
+        QCOMPARE(DurationSeenByAnotherProcess(store_->folder().path()),
+                 QStringLiteral("2024-03-01"));
     }
 
     // A store folder that cannot be created, because a plain file stands in its way.
     void unwritableStoreIsNeverDue() {
-        QFile blocker(folder_->filePath(QStringLiteral("blocker")));
+        QFile blocker(store_->folder().filePath(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         SelectStore(blocker.fileName() + QStringLiteral("/store"));
 
@@ -157,14 +157,6 @@ class ReminderScheduleTest : public QObject {
 
 }  // namespace tolvenar
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    if (const std::optional<int> status = tolvenar::testing::RunSettingsChildMode(argc, argv)) {
-        return *status;
-    }
-    tolvenar::ReminderScheduleTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TOLVENAR_SETTINGS_TEST_MAIN(QCoreApplication, tolvenar::ReminderScheduleTest)
 
 #include "reminder_schedule_test.moc"

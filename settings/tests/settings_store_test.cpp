@@ -99,14 +99,6 @@ class SettingsStoreTest : public QObject {
 
 }  // namespace tolvenar
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    if (const std::optional<int> status = tolvenar::testing::RunSettingsChildMode(argc, argv)) {
-        return *status;
-    }
-    tolvenar::SettingsStoreTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TOLVENAR_SETTINGS_TEST_MAIN(QCoreApplication, tolvenar::SettingsStoreTest)
 
 #include "settings_store_test.moc"

@@ -30,17 +30,15 @@ const QDate kToday(2024, 3, 1);
 class UpdateReminderTest : public QObject {
     Q_OBJECT
   private:
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<FreshStore> store_;
 
   private slots:
     void init() {
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        SelectStore(folder_->path());
-        SetTodaySource([] { return kToday; });
+        store_ = std::make_unique<FreshStore>(kToday);
+        QVERIFY(store_->folder().isValid());
     }
 
-    void cleanup() { SetTodaySource({}); }
+    void cleanup() { store_.reset(); }
 
     // Whether it is due comes from the schedule (settings/tests); here, what each way shows.
     void asksThenOpensOnYes_data() {
@@ -70,7 +68,7 @@ class UpdateReminderTest : public QObject {
         UrlRecorder recorder;
         QString storedWhenPageOpened;
         recorder.onOpen = [&](const QUrl&) {
-            storedWhenPageOpened = DurationSeenByAnotherProcess(folder_->path());
+            storedWhenPageOpened = DurationSeenByAnotherProcess(store_->folder().path());
         };
 
         RunUpdateReminder();
@@ -83,12 +81,12 @@ class UpdateReminderTest : public QObject {
             QCOMPARE(recorder.opened.first().toString(), kDownloadPage);
             QCOMPARE(storedWhenPageOpened, after);
         }
-        QCOMPARE(DurationSeenByAnotherProcess(folder_->path()), after);
+        QCOMPARE(DurationSeenByAnotherProcess(store_->folder().path()), after);
     }
 
     // A store that cannot be reached is silent: no question, no page.
     void unwritableStoreIsSilent() {
-        QFile blocker(folder_->filePath(QStringLiteral("blocker")));
+        QFile blocker(store_->folder().filePath(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         SelectStore(blocker.fileName() + QStringLiteral("/store"));
         MessageRecorder messages;
@@ -104,14 +102,6 @@ class UpdateReminderTest : public QObject {
 
 }  // namespace tolvenar
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (const std::optional<int> status = tolvenar::testing::RunSettingsChildMode(argc, argv)) {
-        return *status;
-    }
-    tolvenar::UpdateReminderTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TOLVENAR_SETTINGS_TEST_MAIN(QApplication, tolvenar::UpdateReminderTest)
 
 #include "update_reminder_test.moc"
