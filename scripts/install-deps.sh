@@ -20,8 +20,9 @@ test=(
     # the program as a native Wayland client on a headless Weston
     weston qt6-wayland
     # sanitizer build and fuzzing: clang with its sanitizer and libFuzzer runtimes, and the
-    # symbolizer that puts file and line into sanitizer reports
-    clang-14 libclang-rt-14-dev llvm-14
+    # symbolizer that puts file and line into sanitizer reports; the unversioned packages bring
+    # each release's own clang (14 on Debian 12, 19 on Debian 13)
+    clang libclang-rt-dev llvm
     # the asset renderer's check: SVG drawings and the GIF encoder
     qt6-svg-dev libgif-dev
     # benchmarks
