@@ -44,12 +44,10 @@ QPixmap ImageList::picture(int entry) const {
     // Each reading and each new display window asks again for the same few pictures: keep the
     // decoded ones rather than decoding them every time.
     const bool highDensity = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
-    const QString cacheKey =
-        QStringLiteral("tolvenar/%1/%2/%3")
-            .arg(QString::fromUtf8(table_->Folder.data(),
-                                   static_cast<qsizetype>(table_->Folder.size())))
-            .arg(entry)
-            .arg(highDensity ? 2 : 1);
+    const QString cacheKey = QStringLiteral("tolvenar/%1/%2/%3")
+                                 .arg(QString::fromUtf8(QByteArrayView(table_->Folder)))
+                                 .arg(entry)
+                                 .arg(highDensity ? 2 : 1);
     return pictures::CachedPicture(cacheKey, [&] { return decode(entryKey, highDensity); });
 }
 

@@ -5,6 +5,9 @@
 # preset, with the libFuzzer targets), short fuzz runs included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Every test must run here: a test whose tool or bus is missing fails, naming it, instead of
+# being skipped.
+export TOLVENAR_ALL_TESTS_MUST_RUN=1
 bash scripts/install-deps.sh
 bash scripts/windows.sh
 

@@ -2,6 +2,7 @@
 
 #include "settings/program_identity.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 #include <memory>
@@ -24,10 +25,18 @@ namespace {
 
 #ifdef _WIN32
 // The mutex's name in the user's session, after the program: Local\Tolvenar.SingleInstance.
-std::wstring MutexName() {
-    return (QStringLiteral("Local\\") + QString::fromLatin1(program_identity::kName) +
-            QStringLiteral(".SingleInstance"))
-        .toStdWString();
+// A lock folder set for tests adds a hash of that folder, so that tests running side by side,
+// and a real instance beside them, never share one mutex.
+std::wstring MutexName(const QString& directory) {
+    QString name = QStringLiteral("Local\\") + QString::fromLatin1(program_identity::kName) +
+                   QStringLiteral(".SingleInstance");
+    if (!directory.isEmpty()) {
+        name +=
+            QLatin1Char('.') +
+            QString::fromLatin1(
+                QCryptographicHash::hash(directory.toUtf8(), QCryptographicHash::Sha256).toHex());
+    }
+    return name.toStdWString();
 }
 #else
 // The lock file's name, after the program: Tolvenar.lock.
@@ -69,8 +78,8 @@ std::unique_ptr<InstanceGuard>& ProgramGuard() {
 
 #ifdef _WIN32
 
-InstanceGuard::InstanceGuard(const QString&) {
-    mutex_ = ::CreateMutexW(nullptr, FALSE, MutexName().c_str());
+InstanceGuard::InstanceGuard(const QString& directory) {
+    mutex_ = ::CreateMutexW(nullptr, FALSE, MutexName(directory).c_str());
     if (!mutex_) {
         state_ = State::Unavailable;
     } else if (::GetLastError() == ERROR_ALREADY_EXISTS) {

@@ -14,7 +14,8 @@ class InstanceGuard {
         Unavailable,  // no lock could be made; the program starts anyway
     };
 
-    // On POSIX takes an exclusive flock on a file in `directory`; on Windows a named mutex.
+    // On POSIX takes an exclusive flock on a file in `directory`; on Windows a named mutex,
+    // whose name carries `directory` when it is not empty (the lock folder that tests set).
     explicit InstanceGuard(const QString& directory);
     ~InstanceGuard();
     InstanceGuard(const InstanceGuard&) = delete;

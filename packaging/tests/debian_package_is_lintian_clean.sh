@@ -2,22 +2,29 @@
 # Builds the Debian package from the build folder as the README says (cpack -G DEB) and checks
 # it: every place that states the version says the project's version, the command and its
 # manual page are lower case, the long description is the AppStream one, qt6-wayland is
-# recommended, and lintian finds no error or warning.
+# recommended, it installs on this release (simulated), and lintian finds no error or warning.
 # Usage: debian_package_is_lintian_clean.sh BUILD_DIR VERSION PROGRAM DESCRIPTION_TXT
-# Exits 77 (skipped) when lintian is not installed.
+# Skipped (exit 77), or failed where every test must run, when lintian is not installed.
 set -euo pipefail
 build=${1:?build folder} version=${2:?project version} program=${3:?built program}
 description=${4:?the description text}
-command -v lintian >/dev/null || { echo "SKIP: lintian is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=../../test_support/test_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/test_tools.sh"
+need_tools lintian apt-get
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack -G DEB did not build the package"; }
 deb=$work/out/tolvenar_${version}_amd64.deb
 [[ -f $deb ]] || fail "no $(basename "$deb") in: $(ls "$work/out")"
 dpkg-deb -x "$deb" "$work/tree"
+
+# The package installs on the release it was built on: apt finds everything it depends on.
+apt-get install --simulate --no-install-recommends "$deb" >"$work/install.log" 2>&1 &&
+    grep -q '^Inst tolvenar ' "$work/install.log" ||
+    { cat "$work/install.log" >&2; fail "the package does not install on this release"; }
 
 # One version everywhere: the package, the program, the AppStream release, the changelog and
 # the manual page.

@@ -22,6 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=../../test_support/test_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/test_tools.sh"
+need_tools xdotool iconv
 wait_for() {
     local i
     for ((i = 0; i < 300; i++)); do
@@ -55,11 +58,12 @@ echo "ok: installed into Program Files with its shortcut and uninstaller"
 # The installed program starts from its folder, with only the files it ships.
 "$wine" "C:\\Program Files\\Tolvenar\\Tolvenar.exe" >"$work/program.log" 2>&1 &
 pids+=($!)
-shown() { [[ -n $(xdotool search --onlyvisible --name '^Tolvenar v1\.0$' 2>/dev/null) ]]; }
+shown() { [[ -n $(windows_titled 'Tolvenar v1\.0') ]]; }
 wait_for shown || fail "the installed program showed no input window: $(head -c 2000 "$work/program.log")"
 wait_for reg_export 'HKCU\Software\Tolvenar\Tolvenar' >/dev/null || fail "no settings key"
 kill -9 "${pids[@]}"
-wait_for sh -c '! xdotool search --onlyvisible --name "^Tolvenar v1\.0$" >/dev/null 2>&1' ||
+gone() { [[ -z $(windows_titled 'Tolvenar v1\.0') ]]; }
+wait_for gone ||
     fail "the program's window stayed"
 echo "ok: the installed program starts and keeps its settings"
 

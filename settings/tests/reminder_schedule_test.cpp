@@ -78,32 +78,37 @@ class ReminderScheduleTest : public QObject {
     // runs in a child process under the named locale. (Windows takes the regional format from
     // the user's settings, not from the environment.)
     void regionalDateIsReadInTheUsersFormat_data() {
-        QTest::addColumn<QString>("writtenIn");  // locale whose short format wrote the date
-        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<QString>("stored");  // a date as the user's short format wrote it
         QTest::addColumn<QString>("readIn");  // the user's locale when the program starts
         QTest::addColumn<bool>("due");
         QTest::addColumn<bool>("keeps");  // the date stays; otherwise today replaces it
 
+        // Today is 1 March 2024: 20 February is 10 days ago, 10 February 20 days ago.
         // C: "d MMM yyyy"; en_GB: "dd/MM/yyyy".
-        QTest::newRow("C, 10 days ago") << "C" << 10 << "C.UTF-8" << false << true;
-        QTest::newRow("C, 20 days ago") << "C" << 20 << "C.UTF-8" << true << false;
-        QTest::newRow("en_GB, 10 days ago") << "en_GB" << 10 << "en_GB.UTF-8" << false << true;
-        QTest::newRow("en_GB, 20 days ago") << "en_GB" << 20 << "en_GB.UTF-8" << true << false;
+        QTest::newRow("C, 10 days ago") << "20 Feb 2024"
+                                        << "C.UTF-8" << false << true;
+        QTest::newRow("C, 20 days ago") << "10 Feb 2024"
+                                        << "C.UTF-8" << true << false;
+        QTest::newRow("en_GB, 10 days ago") << "20/02/2024"
+                                            << "en_GB.UTF-8" << false << true;
+        QTest::newRow("en_GB, 20 days ago") << "10/02/2024"
+                                            << "en_GB.UTF-8" << true << false;
         // en_US: "M/d/yy", whose two-digit year means this century, not 1924.
-        QTest::newRow("en_US, 10 days ago") << "en_US" << 10 << "en_US.UTF-8" << false << true;
-        QTest::newRow("en_US, 20 days ago") << "en_US" << 20 << "en_US.UTF-8" << true << false;
+        QTest::newRow("en_US, 10 days ago") << "2/20/24"
+                                            << "en_US.UTF-8" << false << true;
+        QTest::newRow("en_US, 20 days ago") << "2/10/24"
+                                            << "en_US.UTF-8" << true << false;
         // Another format than the user's cannot be read: not due, and the text stays.
-        QTest::newRow("en_GB date, C user") << "en_GB" << 20 << "C.UTF-8" << false << true;
-        QTest::newRow("C date, en_GB user") << "C" << 20 << "en_GB.UTF-8" << false << true;
+        QTest::newRow("en_GB date, C user") << "10/02/2024"
+                                            << "C.UTF-8" << false << true;
+        QTest::newRow("C date, en_GB user") << "10 Feb 2024"
+                                            << "en_GB.UTF-8" << false << true;
     }
     void regionalDateIsReadInTheUsersFormat() {
-        QFETCH(QString, writtenIn);
-        QFETCH(int, daysAgo);
+        QFETCH(QString, stored);
         QFETCH(QString, readIn);
         QFETCH(bool, due);
         QFETCH(bool, keeps);
-        const QString stored =
-            QLocale(writtenIn).toString(kToday.addDays(-daysAgo), QLocale::ShortFormat);
         QVERIFY2(!QDate::fromString(stored, Qt::ISODate).isValid(), qPrintable(stored));
         QVERIFY(SettingsStore().write(kDurationKey, stored));
 

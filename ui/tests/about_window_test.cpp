@@ -9,7 +9,6 @@
 #include <QDesktopServices>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -102,32 +101,15 @@ class AboutWindowTest : public QObject {
         QFETCH(int, key);
         QWidget owner;
         owner.show();
-        QString shown;
         bool modal = false;
-        bool forced = false;
-        QTimer::singleShot(0, this, [&] {
-            QWidget* about = QApplication::activeModalWidget();
-            if (!about) {
-                return;
-            }
-            shown = about->objectName();
+        testing::ModalAnswer press([&](QWidget* about) {
             modal = about->isModal();
             QTest::keyClick(about->focusWidget() ? about->focusWidget() : about, Qt::Key(key));
         });
-        // Ends a window the key failed to close, so a fault fails the test instead of hanging.
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, this, [&] {
-            if (QWidget* about = QApplication::activeModalWidget()) {
-                forced = true;
-                about->close();
-            }
-        });
-        guard.start(5000);
         ShowAbout(&owner);
-        QCOMPARE(shown, QStringLiteral("frmAbout"));
+        QCOMPARE(press.Answered, QStringLiteral("frmAbout"));
         QVERIFY(modal);
-        QVERIFY(!forced);
+        QVERIFY(!press.Forced);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(owner.findChildren<AboutWindow*>().isEmpty());
     }

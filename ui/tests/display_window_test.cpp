@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 using namespace tolvenar;
 using namespace tolvenar::testing;
@@ -310,16 +309,11 @@ void DisplayWindowTest::aboutClosedWithEscapeLeavesDisplayUnchanged() {
     ReadingShown run;
     run.display()->tabs()->setCurrentIndex(1);
     const QMap<QString, QVariant> before = Snapshot(*run.display());
-    QString seen;
-    QTimer::singleShot(0, [&seen] {
-        if (QWidget* about = QApplication::activeModalWidget()) {
-            seen = about->objectName();
-            QTest::keyClick(about, Qt::Key_Escape);
-        }
-    });
+    testing::ModalAnswer escape([](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); });
     run.display()->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
 
-    QCOMPARE(seen, QStringLiteral("frmAbout"));
+    QCOMPARE(escape.Answered, QStringLiteral("frmAbout"));
+    QVERIFY(!escape.Forced);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(run.display()->isVisible());
     QCOMPARE(run.display()->tabs()->currentIndex(), 1);

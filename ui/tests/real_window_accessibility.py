@@ -22,6 +22,8 @@ import time
 
 import pyatspi
 
+from accessibility_bus import role_of
+
 TITLE = "Tolvenar v1.0"
 WAIT_SECONDS = 20
 
@@ -80,7 +82,7 @@ class Node:
     """One accessible object, read once: role, name, text, place."""
 
     def __init__(self, acc, depth):
-        self.role = acc.getRoleName()
+        self.role = role_of(acc)
         self.name = acc.name or ""
         self.depth = depth
         self.text = None

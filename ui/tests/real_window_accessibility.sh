@@ -5,8 +5,8 @@
 # reading (as catalogue_dump gives them) with its pictures named, on each of its three pages,
 # which Ctrl+Tab switches.
 # Usage: real_window_accessibility.sh PROGRAM CATALOGUE_DUMP
-# Exits 77 (skipped) when Xvfb, xdotool, dbus-daemon, the AT-SPI bus launcher or pyatspi is
-# missing.
+# Skipped (exit 77), or failed where every test must run, when Xvfb, xdotool, dbus-daemon, the
+# AT-SPI bus launcher or pyatspi is missing.
 set -euo pipefail
 
 program=${1:?usage: real_window_accessibility.sh PROGRAM CATALOGUE_DUMP}

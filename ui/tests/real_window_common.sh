@@ -2,6 +2,9 @@
 # per-user folders, bounded waits and the windows seen through xdotool.
 # The sourcing script sets `program` and calls need_tools, then start_display.
 
+# shellcheck source=../../test_support/test_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/test_tools.sh"
+
 # Window widths in pixels that tell the program's windows apart (two share "Tolvenar v1.0").
 input_width=497 display_width=760 nag_width=741
 
@@ -29,14 +32,6 @@ fail() {
         [[ -s $log && $log != */xvfb.log ]] && head -c 2000 "$log" | sed "s|^|$(basename "$log"): |" >&2
     done
     exit 1
-}
-
-# Exits 77 (skipped) when one of the named tools is missing.
-need_tools() {
-    local tool
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-    done
 }
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
@@ -94,35 +89,6 @@ launch() {
     pids+=("$launched")
 }
 
-# A tool that did not work ends the test, also when it ran inside a command substitution or a
-# pipeline: such a subshell cannot end the script itself, so it leaves its message in
-# $work/tool-failure.txt and signals the script, whose handler fails once the subshell is done.
-tool_failed() {
-    local message=${1//$'\n'/ }
-    echo "$message" >>"$work/tool-failure.txt"
-    ((BASHPID == $$)) && fail "$message"
-    kill -USR1 $$
-    exit 1
-}
-trap 'fail "$(tail -n 1 "$work/tool-failure.txt")"' USR1
-
-# Ids of the visible windows that xdotool search finds with the arguments given, one a line;
-# nothing when there is none. xdotool search answers 1 both when it finds nothing and when it
-# cannot work at all (no display, for one): "none found" is 1 with nothing written to either
-# output. Any other answer, a timeout included, is a failure of the tool, not an absent window.
-windows_found() {
-    local found status=0 errors=$work/xdotool-search.$BASHPID.txt
-    found=$(timeout 10 xdotool search --onlyvisible "$@" 2>"$errors") || status=$?
-    if ((status == 0)) || { ((status == 1)) && [[ -z $found && ! -s $errors ]]; }; then
-        rm -f "$errors"
-        [[ -z $found ]] || printf '%s\n' "$found"
-        return 0
-    fi
-    tool_failed "xdotool search $* failed (status $status): $(head -c 300 "$errors")"
-}
-# Ids of the visible windows whose title is exactly $1 (a pattern).
-windows_titled() { windows_found --name "^$1\$"; }
-count_titled() { windows_titled "$1" | wc -l; }
 # The id of the visible window titled "Tolvenar v1.0" that is $1 pixels wide.
 window_of_width() {
     local id
@@ -202,14 +168,14 @@ enter_ada_lovelace_20_january() {
     done
 }
 
-# The AT-SPI bus launcher and a Python with pyatspi, in `launcher` and `python`; exits 77
-# (skipped) when either is missing.
+# The AT-SPI bus launcher and a Python with pyatspi, in `launcher` and `python`; a missing one
+# is a missing tool (skip_test).
 launcher=/usr/libexec/at-spi-bus-launcher
 python=/usr/bin/python3
 need_accessibility_tools() {
-    [[ -x $launcher ]] || { echo "SKIP: $launcher is not installed"; exit 77; }
+    [[ -x $launcher ]] || skip_test "$launcher (at-spi2-core) is not installed"
     [[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null ||
-        { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+        skip_test "python3-pyatspi is not installed"
 }
 
 # A session bus of our own, then the accessibility bus on it, before the program starts; Qt

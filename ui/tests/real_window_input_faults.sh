@@ -2,14 +2,16 @@
 # Links without a browser and very large input, on the real program under a private Xvfb:
 # - with a recording stand-in for xdg-open on PATH, the Donate menu (Alt+D) and a click on the
 #   discussion-board label reach the launcher, and the address never shows in the program's
-#   output; with no launcher on PATH the same two do nothing, show nothing, print nothing and
-#   the window still answers a reading request;
+#   output; with a launcher that records and then fails, as xdg-open does where no browser is
+#   set, and with no launcher on PATH at all, the same two show nothing, print nothing and the
+#   window still answers a reading request;
 # - a 1 MiB name pasted through the name box's context menu leaves a prefix of it in the box,
 #   and the reading is still given;
 # - a 1 MiB message pasted into the refer-a-friend form makes "Refer A Friend Now" say
 #   "Your Referral Is Too Long To Send" and open nothing; a short message then opens the page.
 # Usage: real_window_input_faults.sh PROGRAM
-# Exits 77 (skipped) when Xvfb, xdotool, xclip or xwininfo and xprop (x11-utils) are missing.
+# Skipped (exit 77), or failed where every test must run, when Xvfb, xdotool, xclip or xwininfo
+# and xprop (x11-utils) are missing.
 set -euo pipefail
 
 program=${1:?usage: real_window_input_faults.sh PROGRAM}
@@ -30,8 +32,17 @@ printf '%s\n' "\$*" >>'$opened'
 echo "opening \$*"
 echo "cannot open \$*" >&2
 EOF
-chmod 755 "$work/launcher/xdg-open"
+# The failing one records the address too, then says what xdg-open says with no browser set.
+mkdir -p "$work/failing-launcher"
+cat >"$work/failing-launcher/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >>'$opened'
+echo "xdg-open: no method available for opening '\$*'" >&2
+exit 3
+EOF
+chmod 755 "$work/launcher/xdg-open" "$work/failing-launcher/xdg-open"
 with_launcher=$work/launcher:/usr/bin:/bin
+with_failing_launcher=$work/failing-launcher:/usr/bin:/bin
 without_launcher=$work/no-launcher
 opened_count() { wc -l <"$opened"; }
 opened_more_than() { (($(opened_count) > $1)); }
@@ -68,9 +79,23 @@ kill_program "$launched"
 grep -qiE "$hosts|donate" "$work/links_control.log" && fail "the program printed an address"
 echo "ok: links reach the launcher: $(tr '\n' ' ' <"$opened")"
 
-# 2. No launcher on PATH: nothing shown, nothing printed, the window answers.
-start no_launcher "$without_launcher"
+# 2. A launcher that fails: each link reaches it once, and nothing is shown or printed; the
+#    window answers.
+start failing_launcher "$with_failing_launcher"
 : >"$opened"
+use_links
+faults=$((faults + 1))
+wait_for 100 opened_more_than 1 || fail "the links reached the failing launcher $(opened_count) times"
+request_reading failing_launcher
+kill_program "$launched"
+[[ $(opened_count) -eq 2 ]] || fail "two links opened $(opened_count) times: $(cat "$opened")"
+grep -qiE "$hosts|donate|no method" "$work/failing_launcher.log" &&
+    fail "the program printed: $(grep -iE "$hosts|donate|no method" "$work/failing_launcher.log")"
+echo "ok: links with a failing launcher show nothing and print nothing"
+
+# 3. No launcher on PATH at all (nothing there can record an opening, so only what the user
+#    sees and the program prints is checked): nothing shown, nothing printed, the window answers.
+start no_launcher "$without_launcher"
 use_links
 faults=$((faults + 1))
 before=$(now_ms)
@@ -79,7 +104,6 @@ echo "figure: reading shown $(($(now_ms) - before)) ms after two links without a
 kill_program "$launched"
 grep -qiE "$hosts|donate" "$work/no_launcher.log" &&
     fail "the program printed an address: $(grep -iE "$hosts|donate" "$work/no_launcher.log")"
-[[ $(opened_count) -eq 0 ]] || fail "something was opened without a launcher"
 echo "ok: links without a launcher do nothing and print nothing"
 
 # Puts the file $1 on the clipboard, owned by xclip for as long as the test needs it.
@@ -92,7 +116,7 @@ own_clipboard() {
 }
 clipboard_text() { timeout 20 xclip -selection clipboard -o 2>/dev/null || true; }
 
-# 3. A 1 MiB name pasted through the context menu (Ctrl+V is refused as a typed key).
+# 4. A 1 MiB name pasted through the context menu (Ctrl+V is refused as a typed key).
 mebibyte=$((1 << 20))
 # Random text of exactly 1 MiB from the characters $1 ("head" ends the pipe early on purpose).
 random_text() {
@@ -126,7 +150,7 @@ echo "figure: reading shown $(($(now_ms) - before)) ms after the large name"
 kill_program "$launched"
 echo "ok: a 1 MiB name pasted, reading given"
 
-# 4. A 1 MiB message in the refer-a-friend form: a clear message, nothing opened; a short
+# 5. A 1 MiB message in the refer-a-friend form: a clear message, nothing opened; a short
 #    message then opens the referral page.
 random_text 'a-zA-Z &=#%\n' "$work/message.txt"
 start large_message "$with_launcher"

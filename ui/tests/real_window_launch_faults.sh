@@ -7,7 +7,8 @@
 # Usage: real_window_launch_faults.sh PROGRAM
 # The delays before the early kills are drawn from a seed that the run prints; set
 # TOLVENAR_KILL_DELAY_SEED to that number to replay a run with the same delays.
-# Exits 77 (skipped) when Xvfb, xdotool or setpriv is missing.
+# Skipped (exit 77), or failed where every test must run, when Xvfb, xdotool or setpriv is
+# missing.
 set -euo pipefail
 
 program=${1:?usage: real_window_launch_faults.sh PROGRAM}

@@ -4,7 +4,8 @@
 # owned is empty; Back brings the input window with its entries; leaving shows the
 # refer-a-friend window, whose Exit ends the program.
 # Usage: real_window_reading.sh PROGRAM [SCREENSHOT_FOLDER]
-# Exits 77 (skipped) when Xvfb, xdotool, xclip or xwininfo and xprop (x11-utils) are missing.
+# Skipped (exit 77), or failed where every test must run, when Xvfb, xdotool, xclip or xwininfo
+# and xprop (x11-utils) are missing.
 set -euo pipefail
 
 program=${1:?usage: real_window_reading.sh PROGRAM [SCREENSHOT_FOLDER]}

@@ -6,7 +6,8 @@
 # leaves the file as the case expects (untouched, or holding today's date). A readable date of
 # 2001 asks the update question, which shows that the date planted in the faults is read.
 # Usage: real_window_settings_faults.sh PROGRAM [CASE...]   (every case when none is named)
-# Exits 77 (skipped) when Xvfb, xdotool or setpriv is missing.
+# Skipped (exit 77), or failed where every test must run, when Xvfb, xdotool or setpriv is
+# missing.
 set -euo pipefail
 
 program=${1:?usage: real_window_settings_faults.sh PROGRAM [CASE...]}
@@ -15,30 +16,45 @@ source "$(dirname "${BASH_SOURCE[0]}")/real_window_common.sh"
 need_tools Xvfb xdotool setpriv cmp
 start_display
 
-# A clean first run writes today's date: its file is the reference of a good store, and its
-# second line, `today_line`, the date line of `reference_date`. A run that spans midnight is
-# made again, so that the line surely stands for that date.
+# The stored date line, written out here rather than taken from the program: the key "Duration"
+# and the value, a date as yyyy-MM-dd, each through the settings transform (every character's
+# Windows-1252 code plus 85), as Qt writes them to an INI file: the key's characters beyond
+# ASCII escaped as %XX (up to U+00FF) or %UXXXX, the value in UTF-8.
+key='%U2122%CA%C7%B6%C9%BE%C4%C3'
+# '-' and the digits 0 to 9 plus 85: Windows-1252 0x82 and 0x85 to 0x8E (0x8D is undefined
+# there and stands for U+008D), as UTF-8 bytes.
+declare -A shifted=(
+    [-]=$'\xe2\x80\x9a' [0]=$'\xe2\x80\xa6' [1]=$'\xe2\x80\xa0' [2]=$'\xe2\x80\xa1'
+    [3]=$'\xcb\x86' [4]=$'\xe2\x80\xb0' [5]=$'\xc5\xa0' [6]=$'\xe2\x80\xb9' [7]=$'\xc5\x92'
+    [8]=$'\xc2\x8d' [9]=$'\xc5\xbd'
+)
+# The settings file's date line for the date $1 (yyyy-MM-dd).
+date_line() {
+    local text=$1 encoded= i
+    for ((i = 0; i < ${#text}; i++)); do
+        encoded+=${shifted[${text:i:1}]}
+    done
+    printf '%s=%s' "$key" "$encoded"
+}
+old_date_line=$(date_line 2001-01-01)
+
+# A clean first run writes today's date: its file is the reference of a good store, for the
+# faults that damage a good file, and it must hold the date line of the day it ran on.
 reference=$work/reference.conf
 make_reference() {
-    local attempt before as_user=  # the reference run is the test's own user's
-    for attempt in 1 2; do
-        before=$(date +%F)
-        use_user_folders "$work/reference"
-        launch reference
-        expect_silent_start "clean first run"
-        kill_program "$launched"
-        reference_date=$(date +%F)
-        [[ $before == "$reference_date" ]] && break
-    done
+    local before after as_user=  # the reference run is the test's own user's
+    before=$(date +%F)
+    use_user_folders "$work/reference"
+    launch reference
+    expect_silent_start "clean first run"
+    kill_program "$launched"
+    after=$(date +%F)
     cp "$XDG_CONFIG_HOME/Tolvenar/Tolvenar.conf" "$reference" || fail "a clean run wrote no settings"
-    today_line=$(sed -n 2p "$reference")
-    key=${today_line%%=*}
-    [[ $(head -n 1 "$reference") == '[Settings]' && -n $key && $today_line == *=?* ]] ||
-        fail "unexpected settings file: $(cat -A "$reference")"
+    [[ $(head -n 1 "$reference") == '[Settings]' ]] &&
+        grep -qxF -e "$(date_line "$before")" -e "$(date_line "$after")" "$reference" ||
+        fail "the clean run did not store today's date: $(cat -A "$reference")"
 }
 make_reference
-# 2001-01-01 through the settings transform: each character's Windows-1252 code plus 85.
-old_date_line="$key=$(printf '\xe2\x80\xa1\xe2\x80\xa6\xe2\x80\xa6\xe2\x80\xa0\xe2\x80\x9a\xe2\x80\xa6\xe2\x80\xa0\xe2\x80\x9a\xe2\x80\xa6\xe2\x80\xa0')"
 
 # Each fault gets the path of the settings file, whose folder exists.
 settings_random() { head -c 65536 /dev/urandom >"$1"; }
@@ -141,21 +157,9 @@ for name in "${chosen[@]}"; do
             fail "$name: the settings path changed: $(state_of "$file")"
         ;;
     today)
-        # The date the program stored lies between the two taken around its run. Past
-        # midnight that may be the later day: a new reference gives its line, and either the
-        # line of the day before or that of the day after is right.
-        lines=("$today_line")
-        if [[ $started_on != "$reference_date" || $ended_on != "$reference_date" ]]; then
-            make_reference
-            lines+=("$today_line")
-        fi
-        stored=no
-        for line in "${lines[@]}"; do
-            if [[ -f $file ]] && grep -qxF "$line" "$file"; then
-                stored=yes
-            fi
-        done
-        [[ $stored == yes ]] ||
+        # The date the program stored lies between the two taken around its run.
+        [[ -f $file ]] &&
+            grep -qxF -e "$(date_line "$started_on")" -e "$(date_line "$ended_on")" "$file" ||
             fail "$name: today's date was not stored: $(head -c 300 "$file" | cat -A)"
         ;;
     esac

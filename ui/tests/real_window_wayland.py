@@ -23,6 +23,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from accessibility_bus import ProgramNotOnBus, program_apps, role_of
+
 WAIT_SECONDS = 20
 
 # Client widths in pixels of the windows that share the title "Tolvenar v1.0".
@@ -33,7 +35,7 @@ class Window:
     def __init__(self, acc):
         self.acc = acc
         self.title = acc.name or ""
-        self.role = acc.getRoleName()
+        self.role = role_of(acc)
         _, _, self.width, self.height = acc.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         self.pid = acc.get_process_id()
 
@@ -51,13 +53,10 @@ class Window:
 
 
 def shown_windows():
-    """The program's top-level windows that are shown, of every process on the bus."""
+    """The program's top-level windows that are shown, of every process of it on the bus; the
+    program missing from the bus is a fault (ProgramNotOnBus), not a list without windows."""
     windows = []
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is None or app.name != "Tolvenar":
-            continue
+    for app in program_apps():
         for j in range(app.childCount):
             try:
                 acc = app.getChildAtIndex(j)
@@ -78,8 +77,16 @@ def wait(condition):
     return None
 
 
+def windows_of(kind):
+    """The shown windows of kind; none while the program has not yet joined the bus."""
+    try:
+        return [w for w in shown_windows() if w.kind() == kind]
+    except ProgramNotOnBus:
+        return []
+
+
 def window_of(kind):
-    found = wait(lambda: [w for w in shown_windows() if w.kind() == kind])
+    found = wait(lambda: windows_of(kind))
     if not found:
         raise LookupError(f"no {kind} window is shown; shown: {shown_windows()}")
     return found[0]
@@ -95,7 +102,7 @@ def descendants(acc):
 
 def find(window, role, name):
     for acc in descendants(window.acc):
-        if acc.getRoleName() == role and acc.name == name:
+        if role_of(acc) == role and acc.name == name:
             return acc
     raise LookupError(f"no {role} {name!r} on the {window.kind()} window")
 

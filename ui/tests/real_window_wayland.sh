@@ -6,18 +6,18 @@
 # on the display window, as catalogue_dump gives them) and Back, the About window, and the
 # refer-a-friend window on exit, whose Exit ends the program.
 # Usage: real_window_wayland.sh PROGRAM CATALOGUE_DUMP
-# Exits 77 (skipped) when weston, Qt's Wayland platform, dbus-daemon, the AT-SPI bus launcher
-# or pyatspi is missing.
+# Skipped (exit 77), or failed where every test must run, when weston, Qt's Wayland platform,
+# dbus-daemon, the AT-SPI bus launcher or pyatspi is missing.
 set -euo pipefail
 
 program=${1:?usage: real_window_wayland.sh PROGRAM CATALOGUE_DUMP}
 dump=${2:?usage: real_window_wayland.sh PROGRAM CATALOGUE_DUMP}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
-    { echo "SKIP: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
 
 # shellcheck source=real_window_common.sh
 source "$here/real_window_common.sh"
+compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
+    skip_test "Qt's Wayland platform (qt6-wayland) is not installed"
 need_accessibility_tools
 need_tools weston dbus-daemon dbus-send
 "$dump" --reading 1 1 1900 >"$work/reading.json" || fail "catalogue_dump gave no reading"

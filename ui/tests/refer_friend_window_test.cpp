@@ -1,6 +1,7 @@
 // The refer-a-friend window: its layout, the support message drawn at load, the placeholder
 // boxes, refused typed spaces, the referral through the form, and its links and exit.
 #include "ui/refer_friend_window.h"
+#include "test_support/expected_hosts.h"
 #include "test_support/message_recorder.h"
 #include "test_support/url_recorder.h"
 #include "ui/kit/hand_cursor.h"

@@ -25,7 +25,7 @@ class ReferralSubmissionTest : public QObject {
             << QStringList{"", valid, "Hi", "Bob", friendValid} << "Please Enter Your Name";
         QTest::newRow("too long") << QStringList{"Ann", valid, QString(1 << 20, QLatin1Char('m')),
                                                  "Bob", friendValid}
-                                  << kReferralTooLongMessage;
+                                  << "Your Referral Is Too Long To Send";
         QTest::newRow("sent") << QStringList{"Ann", valid, "A & B = C #1", "Bob", friendValid}
                               << QString();
     }

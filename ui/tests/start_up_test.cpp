@@ -152,6 +152,16 @@ class StartUpTest : public QObject {
         QCOMPARE(third.state(), InstanceGuard::State::Acquired);
     }
 
+    // Each lock folder is a lock of its own, on Windows too (a mutex named after the folder):
+    // tests that run side by side with their own folders never take each other's lock.
+    void locksInTwoFoldersAreIndependent() {
+        QTemporaryDir otherFolder;
+        InstanceGuard first(lockFolder_->path());
+        InstanceGuard second(otherFolder.path());
+        QCOMPARE(first.state(), InstanceGuard::State::Acquired);
+        QCOMPARE(second.state(), InstanceGuard::State::Acquired);
+    }
+
     // A program started from here (a browser) must not inherit and so keep the lock.
     void lockNotInheritedByChildProcesses() {
         std::optional<InstanceGuard> held(std::in_place, lockFolder_->path());

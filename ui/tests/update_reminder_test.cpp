@@ -5,6 +5,7 @@
 #include "settings/reminder_schedule.h"
 #include "settings/settings_store.h"
 #include "test_support/child_process.h"
+#include "test_support/expected_hosts.h"
 #include "test_support/message_recorder.h"
 #include "test_support/url_recorder.h"
 

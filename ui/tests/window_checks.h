@@ -9,6 +9,7 @@
 #include "ui/refer_friend_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,9 +20,11 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
+#include <functional>
 #include <span>
 
 namespace tolvenar::testing {
@@ -193,6 +196,41 @@ class FreshReferFriendWindow {
     int processEnds = 0;
     MessageRecorder messages;
     UrlRecorder urls;
+};
+
+// Answers the modal window that a blocking call opens: once a modal window is active (looked
+// for every 10 ms), `answer` gets it, and should close it. A window still open 5 s after the
+// start is closed by force and `Forced` set, so a fault fails the test instead of hanging it.
+class ModalAnswer {
+  public:
+    explicit ModalAnswer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll_.stop();
+                Answered = modal->objectName();
+                answer_(modal);
+            }
+        });
+        guard_.setSingleShot(true);
+        QObject::connect(&guard_, &QTimer::timeout, [this] {
+            poll_.stop();
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                Forced = true;
+                modal->close();
+            }
+        });
+        poll_.start();
+        guard_.start(5000);
+    }
+
+    QString Answered;  // objectName of the modal window answered; empty when none appeared
+    bool Forced = false;
+
+  private:
+    std::function<void(QWidget*)> answer_;
+    QTimer poll_;
+    QTimer guard_;
 };
 
 }  // namespace tolvenar::testing

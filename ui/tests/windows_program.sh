@@ -27,27 +27,14 @@ fail() {
     exit 1
 }
 
-# Ids of the visible windows titled exactly $1 (a pattern). xdotool search answers 1 both when
-# it finds nothing and when it cannot work at all: only 1 with no output and no error is "none".
-titled() {
-    local found status=0
-    found=$(timeout 10 xdotool search --onlyvisible --name "^$1\$" 2>"$work/xdotool.err") || status=$?
-    if ((status == 0)) || { ((status == 1)) && [[ -z $found && ! -s $work/xdotool.err ]]; }; then
-        [[ -z $found ]] || printf '%s\n' "$found"
-        return 0
-    fi
-    fail "xdotool search failed ($status): $(cat "$work/xdotool.err")"
-}
-count() {
-    local ids
-    ids=$(titled "$1") || exit 1
-    [[ -z $ids ]] && echo 0 || wc -l <<<"$ids"
-}
-# Waits up to about 60 s (Wine starts slowly) for `count` windows titled $1.
+# shellcheck source=../../test_support/test_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/test_tools.sh"
+need_tools xdotool iconv
+# Waits up to about 60 s (Wine starts slowly) for `count_titled` windows titled $1.
 wait_count() {
     local i
     for ((i = 0; i < 300; i++)); do
-        [[ $(count "$1") -eq $2 ]] && return 0
+        [[ $(count_titled "$1") -eq $2 ]] && return 0
         sleep 0.2
     done
     return 1
@@ -109,12 +96,12 @@ launch
 second=$launched
 wait_count "Tolvenar" 1 || fail "the second start showed no message"
 kill -0 "$second" 2>/dev/null || fail "the second start ended before its message was closed"
-message=$(titled "Tolvenar" | head -n 1)
+message=$(windows_titled "Tolvenar" | head -n 1)
 xdotool windowactivate --sync "$message" >/dev/null 2>&1 || true
 xdotool key --window "$message" Return
 wait_exit "$second" || fail "the second start did not end after its message"
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
-[[ $(count "Tolvenar v${version//./\\.}") -eq 1 ]] || fail "the first instance lost its window"
+[[ $(count_titled "Tolvenar v${version//./\\.}") -eq 1 ]] || fail "the first instance lost its window"
 echo "ok: second start refused"
 
 # 4. A killed first instance leaves nothing that blocks a new start.
@@ -123,5 +110,5 @@ wait_exit "$first" || fail "kill -9 did not end the first instance"
 wait_count "Tolvenar v${version//./\\.}" 0 || fail "the killed instance's window stayed"
 launch
 wait_count "Tolvenar v${version//./\\.}" 1 || fail "no input window after the first was killed"
-[[ $(count "Tolvenar") -eq 0 ]] || fail "a start after kill -9 was refused"
+[[ $(count_titled "Tolvenar") -eq 0 ]] || fail "a start after kill -9 was refused"
 echo "ok: start after kill -9"

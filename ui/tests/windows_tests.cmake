@@ -10,9 +10,11 @@ add_test(NAME ui_windows_program
 set_tests_properties(ui_windows_program PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
 
 # The windows on Windows' own platform and style, with Wine's fonts: start-up and the update
-# question, the 31 values of a reading on the display window's pages, About, and the exit flow
-# through the refer-a-friend window.
-foreach(test start_up_test accessibility_test about_window_test end_program_test)
+# question; the names and Tab order of every window; a reading's values written to the display
+# window's 31 fields, its pictures by entry number and the windows switched; About; and the
+# exit flow through the refer-a-friend window.
+foreach(test start_up_test accessibility_test reading_request_test about_window_test
+             end_program_test)
     add_test(NAME ui_${test}_windows_platform COMMAND ui_${test})
     set_tests_properties(ui_${test}_windows_platform PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=windows;LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL ON)

@@ -1,4 +1,5 @@
 #include "web/links.h"
+#include "test_support/expected_hosts.h"
 #include "test_support/url_recorder.h"
 #include "web/page_launcher.h"
 

@@ -1,6 +1,7 @@
 // The referral request: the form's checks in their order, and an address that hands the
 // referral page exactly the texts entered, whatever they contain.
 #include "web/referral.h"
+#include "test_support/expected_hosts.h"
 #include "test_support/url_recorder.h"
 #include "web/links.h"
 
@@ -192,10 +193,11 @@ class ReferralTest : public QObject {
             << with(2, "  \tHi,\r\nsee this\r\n  ") << QString()
             << QStringList{"Ann", kValid, "\tHi,\r\nsee this\r\n", "Bob", kFriendValid};
 
-        // The address handed to the browser has a longest length; the field checks come first.
-        const QString tooLong = kReferralTooLongMessage;
+        // The address handed to the browser is at most 8000 octets, the length every HTTP
+        // implementation must accept; the field checks come first.
+        const QString tooLong = QStringLiteral("Your Referral Is Too Long To Send");
         const qsizetype room =
-            kLongestReferralAddress -
+            8000 -
             (ReferralAddress(MakeReferralRequest(good[0], good[1], "", good[3], good[4])).size());
         const QString fits(room, QLatin1Char('m'));
         const QString megabyte(1 << 20, QLatin1Char('m'));
