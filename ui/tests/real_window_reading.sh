@@ -2,7 +2,8 @@
 # A reading through the real windows on a private X server: names typed, 20 January picked, the
 # reading asked for; the display window opens at its size and the clipboard that another program
 # owned is empty; Back brings the input window with its entries; leaving shows the
-# refer-a-friend window, whose Exit ends the program.
+# refer-a-friend window, whose Exit ends the program with status 0 (in a sanitizer build, after
+# a leak check that finds nothing).
 # Usage: real_window_reading.sh PROGRAM [SCREENSHOT_FOLDER]
 # Skipped (exit 77), or failed where every test must run, when Xvfb, xdotool, xclip or xwininfo
 # and xprop (x11-utils) are missing.
@@ -91,4 +92,6 @@ focus "$(window_of_width "$nag_width")"
 xdotool key alt+x
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_for 100 program_ended || fail "the program is still running after the refer-a-friend Exit"
+# It ends with status 0; a sanitizer build checks for leaks first, and a leak ends it with 1.
+wait "$program_pid" || fail "the program ended with status $?"
 echo "PASS: reading, clipboard, Back and exit through the real windows"
