@@ -21,9 +21,15 @@ endforeach()
 
 # The plugins the program loads: the Windows platform, the Windows Vista style, and the GIF,
 # ICO and JPEG readers of its pictures. Each goes into the folder Qt looks in beside the program.
+# From Qt 6.7 on the Windows Vista style lives in one plugin with the Windows 11 style.
+if(TARGET Qt6::QModernWindowsStylePlugin)
+    set(windows_style_plugin Qt6::QModernWindowsStylePlugin)
+else()
+    set(windows_style_plugin Qt6::QWindowsVistaStylePlugin)
+endif()
 set(TOLVENAR_WINDOWS_PLUGINS
     platforms Qt6::QWindowsIntegrationPlugin
-    styles Qt6::QWindowsVistaStylePlugin
+    styles ${windows_style_plugin}
     imageformats Qt6::QGifPlugin
     imageformats Qt6::QICOPlugin
     imageformats Qt6::QJpegPlugin

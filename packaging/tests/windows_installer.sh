@@ -3,9 +3,9 @@
 # installed silently (/S) into Program Files with its Start-menu shortcut and its entry in
 # "Apps and features"; the installed program starts, shows its input window and writes its
 # settings key; the silent uninstaller removes every installed file and leaves the settings key.
-# Usage: windows_installer.sh WINE64 INSTALLER
+# Usage: windows_installer.sh WINE64 INSTALLER QT_VERSION
 set -euo pipefail
-wine=${1:?wine64} installer=${2:?Tolvenar-<version>-win64.exe}
+wine=${1:?wine64} installer=${2:?Tolvenar-<version>-win64.exe} qt_version=${3:?Qt version}
 [[ -n ${DISPLAY:-} ]] || { echo "FAIL: no X display; scripts/windows.sh runs these tests" >&2; exit 1; }
 [[ -f $installer ]] || { echo "FAIL: $installer is missing: cpack makes it (scripts/windows.sh)" >&2; exit 1; }
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WINEPATH
@@ -42,8 +42,14 @@ reg_export() {
 "$wine" "$installer" /S || fail "the silent install ended with $?"
 # The installer's process may end before its files land.
 folder="$WINEPREFIX/drive_c/Program Files/Tolvenar"
+# Qt 6.7 moved the Windows Vista style into one plugin with the Windows 11 style.
+if [[ $(printf '%s\n' 6.7 "$qt_version" | sort -V | head -n 1) == 6.7 ]]; then
+    style=styles/qmodernwindowsstyle.dll
+else
+    style=styles/qwindowsvistastyle.dll
+fi
 expected=(Tolvenar.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll
-          libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
+          libwinpthread-1.dll platforms/qwindows.dll "$style"
           imageformats/qgif.dll imageformats/qico.dll imageformats/qjpeg.dll Uninstall.exe)
 for file in "${expected[@]}"; do
     wait_for test -f "$folder/$file" || fail "not installed: $file"
