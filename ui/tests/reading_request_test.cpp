@@ -289,11 +289,18 @@ void ReadingRequestTest::readingEmptiesTheClipboardOnce() {
     ProgramRun run;
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (int reading = 0; reading < 2; ++reading) {
+        // A copy made elsewhere reaches the program as an event: on Windows the clipboard's
+        // change notice is a message that comes after the copy. Let it arrive.
+        QSignalSpy copied(clipboard, &QClipboard::changed);
         clipboard->setText(QStringLiteral("copied elsewhere"));
         QCOMPARE(clipboard->text(), QStringLiteral("copied elsewhere"));
+        QTRY_VERIFY(!copied.isEmpty());
         QSignalSpy changes(clipboard, &QClipboard::changed);
         ReadingFor(run, kJanuary, Day(20 + reading));
         QCOMPARE(clipboard->text(), QString());
+        // The six boxes filled empty it once: one notice, however late it comes.
+        QTRY_VERIFY(!changes.isEmpty());
+        QTest::qWait(100);
         QCOMPARE(changes.count(), 1);
         QVERIFY(run.display());
         run.display()->goBack();
