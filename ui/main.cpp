@@ -12,6 +12,11 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = tolvenar::AnswerOwnCommandLine(argc, argv)) {
         return *status;
     }
+#ifdef Q_OS_WIN
+    // Qt searches these before qt.conf's folder, so other software's settings could break a start.
+    qunsetenv("QT_PLUGIN_PATH");
+    qunsetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
+#endif
     QApplication app(argc, argv);
     tolvenar::SetUpApplication();
     tolvenar::ProgramWindows windows;

@@ -1,6 +1,8 @@
 # The Windows install tree, as Windows programs ship: Tolvenar.exe at the top with the Qt and
-# MinGW runtime DLLs beside it and Qt's plugins in the folders Qt looks in next to the program.
+# MinGW runtime DLLs beside it and Qt's plugins in the folders Qt looks in next to the program;
+# qt.conf keeps Qt's plugin search to that folder.
 install(TARGETS Tolvenar RUNTIME DESTINATION .)
+install(FILES windows/qt.conf DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               ${TOLVENAR_MINGW_RUNTIME_DLLS}
         DESTINATION .)
