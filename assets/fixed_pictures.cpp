@@ -1,5 +1,6 @@
 #include "assets/fixed_pictures.h"
 
+#include "assets/deferred_icon.h"
 #include "assets/picture_cache.h"
 #include "assets/picture_tables.h"
 #include "assets/resources.h"
@@ -26,8 +27,10 @@ QCursor HandPointerFrom(std::string_view relativePath) {
 
 }  // namespace
 
+// Read when the window system first asks for it: a platform that shows no window icons
+// (Wayland, offscreen) never reads it.
 QIcon WindowIcon() {
-    return QIcon(WindowIconPicture());
+    return DeferredIcon([] { return QIcon(WindowIconPicture()); });
 }
 
 QPixmap WindowIconPicture() {

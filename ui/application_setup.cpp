@@ -3,6 +3,7 @@
 #include "assets/fixed_pictures.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/hand_cursor.h"
+#include "ui/kit/program_style.h"
 #include "web/page_launcher.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 namespace tolvenar {
 
 void SetUpApplication() {
+    QApplication::setStyle(new ProgramStyle);
     // Controls measure their text as they are created, before their own font is set; with the
     // windows' font as the default, no other face is ever loaded for that.
     QApplication::setFont(MapFont(FontSpec{}));

@@ -105,15 +105,22 @@ InputWindow::InputWindow(ProgramWindows& windows, QWidget* parent)
 InputWindow::~InputWindow() = default;
 
 void InputWindow::loadLists() {
+    // Each list is filled at once: one model insertion, where an item at a time costs one each.
+    QStringList days;
+    QStringList months;
+    QStringList years;
     for (std::string_view entry : kDayListEntries) {
-        ui_->cboDate->addItem(QString::fromUtf8(QByteArrayView(entry)));
+        days.append(QString::fromUtf8(QByteArrayView(entry)));
     }
     for (std::string_view entry : kMonthListEntries) {
-        ui_->cboMonth->addItem(QString::fromUtf8(QByteArrayView(entry)));
+        months.append(QString::fromUtf8(QByteArrayView(entry)));
     }
     for (std::int32_t entry = kFirstListYear; entry <= kLastListYear; ++entry) {
-        ui_->cboYear->addItem(QString::number(entry));
+        years.append(QString::number(entry));
     }
+    ui_->cboDate->addItems(days);
+    ui_->cboMonth->addItems(months);
+    ui_->cboYear->addItems(years);
     for (QComboBox* list : {ui_->cboDate, ui_->cboMonth, ui_->cboYear}) {
         list->setCurrentIndex(0);
     }

@@ -164,6 +164,26 @@ class PictureLibraryTest : public QObject {
         QVERIFY(WindowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
+    // The window icon, read when first asked for, gives what an icon made of its picture at
+    // once gives: each size and pixel ratio a window system asks for, and the size it reports.
+    void windowIconAnswersAsItsPicture() {
+        const QIcon made(WindowIconPicture());
+        const QIcon icon = WindowIcon();
+        QCOMPARE(icon.availableSizes(), made.availableSizes());
+        for (const int side : {16, 24, 32, 48, 64}) {
+            const QSize size(side, side);
+            QCOMPARE(icon.actualSize(size), made.actualSize(size));
+            for (const qreal ratio : {1.0, 1.5, 2.0}) {
+                const QPixmap ours = icon.pixmap(size, ratio);
+                const QPixmap qts = made.pixmap(size, ratio);
+                QCOMPARE(ours.devicePixelRatio(), qts.devicePixelRatio());
+                QCOMPARE(ours.toImage(), qts.toImage());
+            }
+        }
+        const QIcon copy = icon;  // copies share the picture once read
+        QCOMPARE(copy.pixmap(32).toImage(), made.pixmap(32).toImage());
+    }
+
     void handPointers_data() {
         QTest::addColumn<QCursor>("cursor");
         QTest::addColumn<int>("maxColours");

@@ -113,7 +113,7 @@ void FinishSetup(QWidget* window, WindowRole role) {
         QWidget* widget = widgets[i];
         const FormProperties& own = properties[static_cast<std::size_t>(i)];
         if (own.Cursor) {
-            widget->setCursor(HandCursorFor(*own.Cursor));
+            SetHandCursorOnEnter(widget, *own.Cursor);
         }
         if (auto* label = qobject_cast<QLabel*>(widget);
             label && own.AutoSize && !label->text().isEmpty()) {

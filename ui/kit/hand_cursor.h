@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <functional>
 
+class QWidget;
+
 namespace tolvenar {
 
 enum class LinkCursor { None, HandMonochrome, HandColour };
@@ -12,5 +14,9 @@ enum class LinkCursor { None, HandMonochrome, HandColour };
 using HandCursorFactory = std::function<QCursor(LinkCursor)>;
 void SetHandCursorFactory(HandCursorFactory factory);
 QCursor HandCursorFor(LinkCursor kind);
+
+// Gives the widget the hand pointer of its kind when the mouse first enters it: its picture
+// is read then, not while the window is made.
+void SetHandCursorOnEnter(QWidget* widget, LinkCursor kind);
 
 }  // namespace tolvenar

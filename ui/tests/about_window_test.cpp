@@ -69,7 +69,8 @@ class AboutWindowTest : public QObject {
         QVERIFY(about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isDefault());
         QVERIFY(about.findChildren<QMenuBar*>().isEmpty());
         for (const char* link : {"lblHomePage", "lblCoBrand"}) {
-            QCOMPARE(testing::Control(&about, link)->cursor().shape(), Qt::OpenHandCursor);
+            QCOMPARE(testing::PointerOver(testing::Control(&about, link)).shape(),
+                     Qt::OpenHandCursor);
         }
         about.show();
         testing::CheckLabelsUnclipped(&about);

@@ -461,13 +461,14 @@ void DisplayLayoutTest::linkPointers() {
     };
     for (const auto& [name, hand] : links) {
         QWidget* widget = display.control(QString::fromLatin1(name));
+        QCOMPARE(testing::PointerOver(widget).pixmap().toImage(), hand.toImage());
         QVERIFY2(widget->testAttribute(Qt::WA_SetCursor), name);
-        QCOMPARE(widget->cursor().pixmap().toImage(), hand.toImage());
     }
     // Headings, values and the button keep the window's pointer.
     for (const char* plain : {"Label15", "lblSunSign", "Label19", "Label14", "cmdBack"}) {
-        QVERIFY2(!display.control(QString::fromLatin1(plain))->testAttribute(Qt::WA_SetCursor),
-                 plain);
+        QWidget* widget = display.control(QString::fromLatin1(plain));
+        testing::PointerOver(widget);
+        QVERIFY2(!widget->testAttribute(Qt::WA_SetCursor), plain);
     }
 }
 

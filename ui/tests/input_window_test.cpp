@@ -144,9 +144,10 @@ class InputWindowTest : public QObject {
             {"txtFirstName", Qt::IBeamCursor},
         }};
         for (const auto& [name, shape] : rows) {
-            QCOMPARE(
-                testing::NamedControls(main_).widget(QString::fromLatin1(name))->cursor().shape(),
-                shape);
+            QCOMPARE(testing::PointerOver(
+                         testing::NamedControls(main_).widget(QString::fromLatin1(name)))
+                         .shape(),
+                     shape);
         }
     }
 

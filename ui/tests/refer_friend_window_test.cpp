@@ -192,11 +192,11 @@ class ReferFriendWindowTest : public QObject {
             return QCursor(kind == LinkCursor::HandColour ? Qt::CrossCursor : Qt::WaitCursor);
         });
         FreshReferFriendWindow f;
-        SetHandCursorFactory({});
         for (const char* name : {"Check1", "lblGoToHome"}) {
-            QCOMPARE(f.control(name)->cursor().shape(), Qt::CrossCursor);
+            QCOMPARE(testing::PointerOver(f.control(name)).shape(), Qt::CrossCursor);
         }
-        QCOMPARE(f.control("cmdSubmit")->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(testing::PointerOver(f.control("cmdSubmit")).shape(), Qt::ArrowCursor);
+        SetHandCursorFactory({});
     }
 
     void supportMessageDrawnAtLoad_data() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "test_support/message_recorder.h"
+#include "test_support/pointer_over.h"
 #include "test_support/url_recorder.h"
 #include "ui/process_end.h"
 #include "ui/random_number.h"

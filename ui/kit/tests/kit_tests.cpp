@@ -1,18 +1,23 @@
 // The window kit: twips, captions, fonts, the post-setup step of the .ui forms, the promoted
 // controls, self-sizing captions and pictures.
+#include "test_support/pointer_over.h"
 #include "ui/kit/captioned_frame.h"
 #include "ui/kit/captions.h"
+#include "ui/kit/drop_down_list.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/form_setup.h"
 #include "ui/kit/hand_cursor.h"
+#include "ui/kit/program_style.h"
 #include "ui/kit/push_button.h"
 #include "ui/kit/run_contained.h"
 #include "ui/kit/self_sizing.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/twips.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -398,6 +403,51 @@ class KitTests : public QObject {
         QCOMPARE(RunContained([]() -> bool { throw std::runtime_error("lost"); }, false), false);
     }
 
+    // A drop-down list measures and opens as Qt's own list does, whether its font is set
+    // before it is first shown (its drop-down not yet made) or after its drop-down was made.
+    void dropDownListFollowsItsFont() {
+        const QFont small = MapFont(FontSpec{FontFace::Verdana, 8, false, false});
+        const QFont large = MapFont(FontSpec{FontFace::Verdana, 14, true, false});
+        const QStringList items{QStringLiteral("September"), QStringLiteral("May")};
+        QWidget window;
+        auto* ours = new DropDownList(&window);
+        auto* qts = new QComboBox(&window);
+        qts->move(0, 40);
+        for (QComboBox* list : {static_cast<QComboBox*>(ours), qts}) {
+            list->addItems(items);
+            list->sizeHint();  // measured once with the default font, as a layout would
+            list->setFont(small);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(ours->sizeHint(), qts->sizeHint());
+        for (QComboBox* list : {static_cast<QComboBox*>(ours), qts}) {
+            list->showPopup();
+            QCOMPARE(list->view()->font(), small);
+            list->hidePopup();
+            list->setFont(large);
+        }
+        QCOMPARE(ours->sizeHint(), qts->sizeHint());
+        QCOMPARE(ours->view()->font(), large);
+        QCOMPARE(ours->view()->sizeHintForRow(0), qts->view()->sizeHintForRow(0));
+    }
+
+    // The program's style gives the icons the platform's gives, the overflow icons included,
+    // which it reads only when first drawn.
+    void programStyleDrawsAsItsBase() {
+        ProgramStyle style;
+        for (const QStyle::StandardPixmap which :
+             {QStyle::SP_ToolBarHorizontalExtensionButton,
+              QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_MessageBoxInformation}) {
+            const QIcon ours = style.standardIcon(which);
+            const QIcon base = style.baseStyle()->standardIcon(which);
+            QCOMPARE(ours.availableSizes(), base.availableSizes());
+            for (const int side : {8, 16, 32}) {
+                QCOMPARE(ours.pixmap(side).toImage(), base.pixmap(side).toImage());
+            }
+        }
+    }
+
     // Link labels take the hand pointer their .ui names; other controls keep the arrow.
     void linkLabelsTakeTheirHandPointer() {
         SetHandCursorFactory([](LinkCursor kind) {
@@ -409,11 +459,20 @@ class KitTests : public QObject {
         auto* mono = new QLabel(&client);
         mono->setProperty(kLinkCursorProperty, QStringLiteral("mono"));
         auto* plain = new QLabel(&client);
+        for (QLabel* label : {colour, mono, plain}) {
+            label->setText(QStringLiteral("link"));
+        }
+        colour->setGeometry(0, 0, 40, 20);
+        mono->setGeometry(0, 30, 40, 20);
+        plain->setGeometry(0, 60, 40, 20);
         FinishSetup(&client, WindowRole::TopLevel);
+        client.show();
+        // The pointer is made on the first visit, from the factory in use then.
+        QVERIFY(!colour->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(testing::PointerOver(colour).shape(), Qt::CrossCursor);
+        QCOMPARE(testing::PointerOver(mono).shape(), Qt::WaitCursor);
+        QCOMPARE(testing::PointerOver(plain).shape(), Qt::ArrowCursor);
         SetHandCursorFactory({});
-        QCOMPARE(colour->cursor().shape(), Qt::CrossCursor);
-        QCOMPARE(mono->cursor().shape(), Qt::WaitCursor);
-        QCOMPARE(plain->cursor().shape(), Qt::ArrowCursor);
     }
 
     // Menus keep the system colours whatever the window's, and each menu's entry on the bar is
