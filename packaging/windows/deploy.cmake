@@ -22,3 +22,14 @@ install(CODE "
                             COMMAND_ERROR_IS_FATAL ANY)
         endforeach()
     endif()")
+
+# Signed last, after stripping, when a certificate is given (TOLVENAR_SIGN_PKCS12, see sign.sh):
+# the installer and the zip are made from this tree, so they carry the signed files. The
+# signature names the product page; installer.cmake signs the uninstaller and installer alike.
+set(TOLVENAR_SIGN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/sign.sh)
+set(TOLVENAR_SIGN_URL https://${TOLVENAR_PRODUCT_SITE_HOST}/)
+install(CODE "
+    file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.exe\"
+                               \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    execute_process(COMMAND bash \"${TOLVENAR_SIGN_SCRIPT}\" \"${TOLVENAR_SIGN_URL}\" \${binaries}
+                    COMMAND_ERROR_IS_FATAL ANY)")

@@ -13,7 +13,13 @@ configure_file(windows/license.txt ${CMAKE_CURRENT_BINARY_DIR}/windows/license.t
 # Per machine, into Program Files; a 64-bit installer (the program is 64-bit, and so its
 # installer reads the 64-bit Program Files and registry).
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# makensis signs the uninstaller before it packs it, and the installer once written, with the
+# install tree's command (sign.sh, which leaves them unsigned without a certificate). CPack
+# writes the value into its configuration unescaped: its quotes are escaped here.
+set(tolvenar_sign_command "bash \\\"${TOLVENAR_SIGN_SCRIPT}\\\" \\\"${TOLVENAR_SIGN_URL}\\\" \\\"%1\\\"")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+  !uninstfinalize '${tolvenar_sign_command}' = 0
+  !finalize '${tolvenar_sign_command}' = 0")
 set(CPACK_NSIS_PACKAGE_NAME Tolvenar)
 set(CPACK_NSIS_DISPLAY_NAME Tolvenar)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
