@@ -35,8 +35,8 @@ windows=(
     g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest
     # the Windows programs and tests under Wine on a private X server, with Wine's fonts
     wine64 fonts-wine xvfb xauth xdotool x11-utils
-    # the installer
-    nsis
+    # the installer, and signing it and the program's files (openssl makes the tests' certificate)
+    nsis osslsigncode openssl
 )
 
 purposes=("$@")

@@ -2,8 +2,16 @@
 # Tolvenar for Windows, from this machine: installs what is missing, builds Qt for Windows once
 # (cached per user), cross-builds Tolvenar and its tests with mingw-w64, runs the Windows tests
 # under Wine on a private X server, and makes the installer and the zip in build-windows/.
+# With TOLVENAR_SIGN_PKCS12 and TOLVENAR_SIGN_PASSWORD (and TOLVENAR_SIGN_TIMESTAMP_URL if
+# wanted) it signs the program, its DLLs, the uninstaller and the installer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ -z ${TOLVENAR_SIGN_PKCS12:-} ]]; then
+    echo "Unsigned build: TOLVENAR_SIGN_PKCS12 and TOLVENAR_SIGN_PASSWORD are not set"
+elif [[ ! -v TOLVENAR_SIGN_PASSWORD ]]; then
+    echo "windows.sh: TOLVENAR_SIGN_PKCS12 is set but TOLVENAR_SIGN_PASSWORD is not" >&2
+    exit 1
+fi
 bash scripts/install-deps.sh build windows
 TOLVENAR_WINDOWS_QT=$(bash scripts/windows-qt.sh)
 export TOLVENAR_WINDOWS_QT
