@@ -99,10 +99,11 @@ for case in "${cases[@]}"; do
         mkdir -p "$folder/$copy"
         cp "$foreign_plugin" "$folder/$copy/"
     fi
-    env "${environment[@]}" "$wine" "C:\\Program Files\\Tolvenar\\Tolvenar.exe" >"$work/program.log" 2>&1 &
+    env "${environment[@]}" "$wine" "C:\\Program Files\\Tolvenar\\Tolvenar.exe" \
+        >"$work/program.log" 2>&1 &
     pids+=($!)
-    wait_for shown ||
-        fail "no input window with ${variable:-a plugin in $copy}${value:+=$value}: $(head -c 2000 "$work/program.log")"
+    wait_for shown || fail "no input window with ${variable:-a plugin in $copy}${value:+=$value}:" \
+        "$(head -c 2000 "$work/program.log")"
     kill -9 "${pids[-1]}"
     wait_for gone || fail "the program's window stayed"
     [[ -z $copy ]] || rm -r "${folder:?}/${copy%%/*}"

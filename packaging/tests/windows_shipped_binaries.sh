@@ -44,7 +44,8 @@ for binary in "${binaries[@]}"; do
     table=$("$objdump" -p "$top/$binary") || fail "objdump could not read $binary"
     # objdump lists the import table only: a delay-load table would go unchecked.
     delay=$(awk '$1 == "Entry" && $2 == "d" { print $3 }' <<<"$table")
-    [[ $delay =~ ^0+$ ]] || faults+=("$binary: a delay-load import table (at $delay) that objdump does not list")
+    [[ $delay =~ ^0+$ ]] ||
+        faults+=("$binary: a delay-load import table (at '$delay') that objdump does not list")
     mapfile -t imports < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$table")
     ((${#imports[@]} > 0)) || faults+=("$binary: no imports read")
     for import in "${imports[@]}"; do
@@ -58,4 +59,5 @@ for binary in "${binaries[@]}"; do
 done
 
 ((${#faults[@]} == 0)) || fail "$(printf '%s\n' "${faults[@]}")"
-echo "ok: Tolvenar.exe is a GUI program with ASLR, high-entropy ASLR and DEP; ${#binaries[@]} program files import only what ships or Windows has"
+echo "ok: Tolvenar.exe is a GUI program with ASLR, high-entropy ASLR and DEP"
+echo "ok: ${#binaries[@]} program files import only what ships or what Windows has"

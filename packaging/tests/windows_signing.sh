@@ -37,6 +37,7 @@ verify() {
         >"$work/verify.txt" 2>&1
 }
 
+# shellcheck disable=SC2016 # the password holds a literal $HOME, which nothing may expand
 password='throwaway pass: "quoted" $HOME'\''s'
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$work/cert.pem" -days 3650 \
     -subj "/CN=Tolvenar throwaway signer" -addext "keyUsage=critical,digitalSignature" \
@@ -83,7 +84,8 @@ for kind in "${kinds[@]}"; do
     cp "$file" "$work/changed"
     offset=$(($(stat -c %s "$work/changed") / 2))
     byte=$(od -An -tu1 -j "$offset" -N 1 "$work/changed")
-    printf "\\x$(printf %02x $((byte ^ 0xff)))" | dd of="$work/changed" bs=1 seek="$offset" conv=notrunc status=none
+    printf '%b' "\\x$(printf %02x $((byte ^ 0xff)))" |
+        dd of="$work/changed" bs=1 seek="$offset" conv=notrunc status=none
     cmp -s "$file" "$work/changed" && fail "the $name's copy did not change"
     verify "$work/changed" && fail "the $name verifies with byte $offset changed"
     grep -q MISMATCH "$work/verify.txt" || fail "the changed $name failed otherwise: $(cat "$work/verify.txt")"
