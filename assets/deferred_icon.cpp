@@ -47,7 +47,9 @@ class DeferredIconEngine final : public QIconEngine {
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return source_->icon().availableSizes(mode, state);
     }
-    bool isNull() override { return source_->icon().isNull(); }
+    // Counts as present until made: windows ask as the icon is set on them, long before
+    // anything draws it.
+    bool isNull() override { return source_->Made && source_->Made->isNull(); }
     QIconEngine* clone() const override { return new DeferredIconEngine(source_); }
 
   private:

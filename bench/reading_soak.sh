@@ -4,6 +4,10 @@
 # after the warm-up and at the end, and the growth per 1,000 readings.
 #
 #   bench/reading_soak.sh PROGRAM [READINGS] [WARMUP]     defaults: 1000 readings, 50 warm-up
+#
+# With SOAK_SMAPS=FOLDER, the process's memory map (/proc/PID/smaps) after the warm-up and at
+# the end is saved there as before.smaps and after.smaps, and the mappings whose resident set
+# changed are listed.
 set -euo pipefail
 
 program=${1:?usage: reading_soak.sh PROGRAM [READINGS] [WARMUP]}
@@ -35,8 +39,22 @@ resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$launched/status"; }
 
 for ((i = 1; i < warmup; i++)); do cycle; done
 before=$(resident_kb)
+if [ -n "${SOAK_SMAPS:-}" ]; then mkdir -p "$SOAK_SMAPS" && cp "/proc/$launched/smaps" "$SOAK_SMAPS/before.smaps"; fi
 for ((i = 0; i < readings; i++)); do cycle; done
 after=$(resident_kb)
+if [ -n "${SOAK_SMAPS:-}" ]; then
+    cp "/proc/$launched/smaps" "$SOAK_SMAPS/after.smaps"
+    # Resident kB per mapping (address range and name; the heap, which grows in place, by its
+    # name alone), before and after; the changed ones.
+    rss_by_mapping() {
+        awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6 == "[heap]" ? $6 : $1 " " ($6 == "" ? "[anon]" : $6) }
+             /^Rss:/ { print name, $2 }' "$1" | sort
+    }
+    join -a1 -a2 -e0 -o 0,1.2,2.2 -j1 \
+        <(rss_by_mapping "$SOAK_SMAPS/before.smaps" | awk '{ print $1 "|" $2, $3 }' | sort) \
+        <(rss_by_mapping "$SOAK_SMAPS/after.smaps" | awk '{ print $1 "|" $2, $3 }' | sort) |
+        awk '$2 != $3 { printf "%+6d kB  %s\n", $3 - $2, $1 }' | sort -n
+fi
 echo "resident set after $warmup readings: $before kB; after $readings more: $after kB"
 echo "growth: $((after - before)) kB over $readings readings," \
     "$(((after - before) * 1000 / readings)) kB per 1,000 readings"

@@ -17,7 +17,7 @@ namespace tolvenar {
 AboutWindow::AboutWindow(QWidget* owner)
     : QDialog(owner), ui_(std::make_unique<Ui::AboutWindow>()) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    ui_->setupUi(this);
+    SetUpForm(*ui_, this);
     FinishSetup(this, WindowRole::Dialog);
     setWindowTitle(ProgramTitle());
     SetCaption(ui_->Label2, ProgramTitle());  // Label2: the window's heading

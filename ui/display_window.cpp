@@ -47,7 +47,7 @@ constexpr std::array<DefaultPicture, 5> kDefaultPictures = {{
 DisplayWindow::DisplayWindow(ProgramWindows& windows, QWidget* parent)
     : QMainWindow(parent), windows_(windows), ui_(std::make_unique<Ui::DisplayWindow>()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    ui_->setupUi(this);
+    SetUpForm(*ui_, this);
     FinishSetup(this, WindowRole::TopLevel);
     setWindowTitle(ProgramTitle());
     setWindowIcon(WindowIcon());

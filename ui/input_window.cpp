@@ -90,7 +90,7 @@ void ShowRefusal() {
 InputWindow::InputWindow(ProgramWindows& windows, QWidget* parent)
     : QMainWindow(parent), windows_(windows), ui_(std::make_unique<Ui::InputWindow>()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    ui_->setupUi(this);
+    SetUpForm(*ui_, this);
     FinishSetup(this, WindowRole::TopLevel);
     setWindowTitle(ProgramTitle());
     connectCommands();

@@ -110,7 +110,7 @@ ReferFriendWindow::ReferFriendWindow(QWidget* parent)
 ReferFriendWindow::~ReferFriendWindow() = default;
 
 void ReferFriendWindow::buildForm() {
-    ui_->setupUi(this);
+    SetUpForm(*ui_, this);
     FinishSetup(this, WindowRole::TopLevel);
     setWindowTitle(ProgramTitle());
     SetCaption(ui_->Label1, ProgramTitle());

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -88,6 +90,30 @@ void UseSystemColours(QMenuBar* bar) {
 }
 
 }  // namespace
+
+FormFontMapping::FormFontMapping() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+FormFontMapping::~FormFontMapping() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool FormFontMapping::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FontChange || !watched->isWidgetType()) {
+        return false;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    const QFont font = widget->font();
+    const std::optional<FontFace> face = FaceNamed(font.family());
+    if (!widget->testAttribute(Qt::WA_SetFont) || !face) {
+        return false;
+    }
+    // The widget takes the mapped font, and its change event, at once; this one, for the font
+    // no control can draw, goes no further.
+    widget->setFont(MapFont(FontSpec{*face, font.pointSizeF(), font.bold(), font.underline()}));
+    return true;
+}
 
 void SetWindowRole(QWidget* window, WindowRole role) {
     const Qt::WindowFlags onTop = window->windowFlags() & Qt::WindowStaysOnTopHint;

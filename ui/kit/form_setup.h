@@ -3,6 +3,8 @@
 // bars in the system colours and a fixed window size.
 #pragma once
 
+#include <QObject>
+
 class QWidget;
 
 namespace tolvenar {
@@ -24,6 +26,28 @@ enum class WindowRole {
 // Title bar with a close button only: no minimise or maximise button. A request to stay on
 // top is kept.
 void SetWindowRole(QWidget* window, WindowRole role);
+
+// While a form's setupUi builds the controls: each font it sets that names "Verdana" or
+// "MS Sans Serif" is mapped to the installed face as it is set. A control lays its text out as
+// soon as it gets a font (a text box, as it is made, in its parent's), and a face that is not
+// installed costs Qt a search of every installed face for stand-ins.
+class FormFontMapping : public QObject {
+  public:
+    FormFontMapping();
+    ~FormFontMapping() override;
+    FormFontMapping(const FormFontMapping&) = delete;
+    FormFontMapping& operator=(const FormFontMapping&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Builds a window from its form with the fonts mapped as they are set (FormFontMapping).
+template <class Form, class Window>
+void SetUpForm(Form& form, Window* window) {
+    const FormFontMapping mapping;
+    form.setupUi(window);
+}
 
 // Finishes a window that setupUi has built: its role, every font named "Verdana" or
 // "MS Sans Serif" mapped to the installed face at its exact size, self-sizing labels fitted to

@@ -448,6 +448,41 @@ class KitTests : public QObject {
         }
     }
 
+    // While a form is built, a font naming a layout face is the installed face from the moment
+    // it is set, so that nothing is measured in a face that is not installed; other fonts are
+    // left as set, and nothing is mapped once the form is built.
+    void formFontsAreMappedAsTheyAreSet() {
+        struct Row {
+            QFont Set;
+            QFont Expected;
+        };
+        QFont verdanaBold(QStringLiteral("Verdana"), 8);
+        verdanaBold.setBold(true);
+        QFont sansSerifUnderlined(QStringLiteral("MS Sans Serif"), 10);
+        sansSerifUnderlined.setUnderline(true);
+        const QFont other(QStringLiteral("DejaVu Serif"), 12);
+        const Row rows[] = {
+            {verdanaBold, MapFont(FontSpec{FontFace::Verdana, 8, true, false})},
+            {sansSerifUnderlined, MapFont(FontSpec{FontFace::MsSansSerif, 10, false, true})},
+            {other, other},
+        };
+        QWidget window;
+        {
+            const FormFontMapping mapping;
+            for (const Row& row : rows) {
+                auto* box = new QLineEdit(&window);
+                box->setFont(row.Set);
+                QCOMPARE(box->font(), row.Expected);
+                // A text box made afterwards lays its text out in the face its parent now has.
+                auto* child = new QLineEdit(box);
+                QCOMPARE(child->font(), row.Expected);
+            }
+        }
+        auto* after = new QLineEdit(&window);
+        after->setFont(verdanaBold);
+        QCOMPARE(after->font().family(), QStringLiteral("Verdana"));
+    }
+
     // Link labels take the hand pointer their .ui names; other controls keep the arrow.
     void linkLabelsTakeTheirHandPointer() {
         SetHandCursorFactory([](LinkCursor kind) {
