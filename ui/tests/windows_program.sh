@@ -96,9 +96,19 @@ launch
 second=$launched
 wait_count "Tolvenar" 1 || fail "the second start showed no message"
 kill -0 "$second" 2>/dev/null || fail "the second start ended before its message was closed"
-message=$(windows_titled "Tolvenar" | head -n 1)
-xdotool windowactivate --sync "$message" >/dev/null 2>&1 || true
-xdotool key --window "$message" Return
+# Wine may give a window a new X window just after showing it, and a key sent to the old one
+# fails with BadWindow: find the message anew for each try.
+for ((try = 0; try < 20; try++)); do
+    message=$(windows_titled "Tolvenar" | head -n 1)
+    if [[ -n $message ]]; then
+        xdotool windowactivate --sync "$message" >/dev/null 2>&1 || true
+        xdotool key --window "$message" Return 2>/dev/null || true
+    fi
+    for ((i = 0; i < 10; i++)); do
+        kill -0 "$second" 2>/dev/null || break 2
+        sleep 0.2
+    done
+done
 wait_exit "$second" || fail "the second start did not end after its message"
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
 [[ $(count_titled "Tolvenar v${version//./\\.}") -eq 1 ]] || fail "the first instance lost its window"
