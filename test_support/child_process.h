@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -75,8 +76,18 @@ inline bool CheckAndRecordReminder() {
     return due;
 }
 
+// The child mode that prints the system locale's short date format and 15 February 2024 in
+// it, one a line, as the process sees them at start.
+inline constexpr char kShortDateMode[] = "--short-date";
+
 // Runs the child mode named by argv[1], if any: its exit status, or nothing in the parent.
 inline std::optional<int> RunSettingsChildMode(int argc, char** argv) {
+    if (argc == 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String(kShortDateMode)) {
+        const QLocale system = QLocale::system();
+        std::printf("%s\n%s", qPrintable(system.dateFormat(QLocale::ShortFormat)),
+                    qPrintable(system.toString(QDate(2024, 2, 15), QLocale::ShortFormat)));
+        return 0;
+    }
     if (argc < 3) {
         return std::nullopt;
     }
