@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace tolvenar {
 
@@ -54,17 +56,38 @@ QString InstalledFamily(FontFace face, const QStringList& installed) {
     return families.value(0);
 }
 
+QStringList FontDatabaseFamilies() {
+    return QFontDatabase::families();
+}
+
+// The installed families in force: Qt's font database unless SetInstalledFamilies replaced it.
+std::function<QStringList()>& InstalledFamiliesSource() {
+    static std::function<QStringList()> source = FontDatabaseFamilies;
+    return source;
+}
+
+// The family chosen for each face; resolved once per run (the installed fonts do not change
+// under a running program) or after SetInstalledFamilies.
+std::optional<std::array<QString, 2>>& Resolved() {
+    static std::optional<std::array<QString, 2>> resolved;
+    return resolved;
+}
+
 }  // namespace
 
+void SetInstalledFamilies(std::function<QStringList()> source) {
+    InstalledFamiliesSource() = source ? std::move(source) : FontDatabaseFamilies;
+    Resolved().reset();
+}
+
 QFont MapFont(const FontSpec& spec) {
-    // Resolved once per run: the installed fonts do not change under a running program.
-    static const std::array<QString, 2> resolved = [] {
-        const QStringList installed = QFontDatabase::families();
-        return std::array<QString, 2>{InstalledFamily(FontFace::Verdana, installed),
-                                      InstalledFamily(FontFace::MsSansSerif, installed)};
-    }();
+    if (!Resolved()) {
+        const QStringList installed = InstalledFamiliesSource()();
+        Resolved() = std::array<QString, 2>{InstalledFamily(FontFace::Verdana, installed),
+                                            InstalledFamily(FontFace::MsSansSerif, installed)};
+    }
     QFont font;
-    font.setFamily(resolved.at(static_cast<std::size_t>(spec.Face)));
+    font.setFamily(Resolved()->at(static_cast<std::size_t>(spec.Face)));
     font.setPixelSize(static_cast<int>(std::lround(spec.Points * 96.0 / 72.0)));
     font.setBold(spec.Bold);
     font.setUnderline(spec.Underline);

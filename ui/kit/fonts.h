@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
+
+#include <functional>
 
 namespace tolvenar {
 
@@ -16,5 +19,9 @@ struct FontSpec {
 
 // The font for a layout's face and point size, sized in pixels as at 96 dots per inch.
 QFont MapFont(const FontSpec& spec);
+
+// Replaces the list of installed font families that MapFont chooses from (the default reads
+// Qt's font database); the next MapFont chooses again. An empty function restores the default.
+void SetInstalledFamilies(std::function<QStringList()> source);
 
 }  // namespace tolvenar
