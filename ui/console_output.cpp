@@ -1,8 +1,12 @@
 #include "ui/console_output.h"
 
-#include "settings/program_identity.h"
-
 #ifdef _WIN32
+#include "ui/kit/message_boxes.h"
+
+#include <QApplication>
+
+#include <optional>
+
 #include <windows.h>
 #else
 #include <cstdio>
@@ -57,13 +61,24 @@ void PrintCommandLineAnswer(const QString& standardOutput, const QString& standa
         Write(error, standardError);
         return;
     }
-    // Started from Explorer or a shortcut: no console to write to.
+    // Started from Explorer or a shortcut: no console to write to, so a message box shows the
+    // text. The command line is read before the program's application object exists, and a
+    // box needs one.
     const QString text = standardOutput + standardError;
-    if (!text.isEmpty()) {
-        const QString title = QString::fromLatin1(program_identity::kName);
-        ::MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
-                      reinterpret_cast<const wchar_t*>(title.utf16()),
-                      MB_OK | (standardError.isEmpty() ? MB_ICONINFORMATION : MB_ICONERROR));
+    if (text.isEmpty()) {
+        return;
+    }
+    static int argc = 1;
+    static char name[] = "Tolvenar";
+    static char* argv[] = {name, nullptr};
+    std::optional<QApplication> application;
+    if (QCoreApplication::instance() == nullptr) {
+        application.emplace(argc, argv);
+    }
+    if (standardError.isEmpty()) {
+        ShowInformation(text);
+    } else {
+        ShowError(text);
     }
 }
 

@@ -19,3 +19,14 @@ foreach(test start_up_test accessibility_test reading_request_test about_window_
     set_tests_properties(ui_${test}_windows_platform PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=windows;LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL ON)
 endforeach()
+
+# Where --help and --version answer when started with a pipe, from a console, or from Explorer
+# (a message box, recorded): the test program run again as a child with those streams.
+tolvenar_qtest(ui_console_output_test console_output_test.cpp)
+target_link_libraries(ui_console_output_test PRIVATE tolvenar_ui)
+set_tests_properties(ui_console_output_test PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
+
+# The input window at 150 % (Wine's LogPixels 144) against 100 %, on Windows' own platform.
+tolvenar_qtest(ui_windows_dpi_test windows_dpi_test.cpp)
+target_link_libraries(ui_windows_dpi_test PRIVATE tolvenar_ui tolvenar_test_support)
+set_tests_properties(ui_windows_dpi_test PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
