@@ -1,7 +1,8 @@
 // The input window at 150 % (144 dots per inch, set in the registry as Windows' LogPixels under
-// HKCU\Control Panel\Desktop) on Windows' own platform: 1.5 times its size at 100 % in screen
-// pixels, with no label's text clipped. A process takes the setting at start, so each setting
-// is measured by this test program run again as a child; the value that was there comes back.
+// HKCU\Control Panel\Desktop) on Windows' own platform: the real program's window is 1.5 times
+// its size at 100 % in screen pixels, and no label's text is clipped (checked by this test
+// program run again as a child). A process takes the setting at start, so each setting has
+// processes of its own; the value that was there comes back.
 #include "settings/settings_store.h"
 #include "test_support/message_recorder.h"
 #include "ui/application_setup.h"
@@ -25,7 +26,7 @@ using namespace tolvenar;
 
 namespace {
 
-constexpr char kChildMode[] = "--measure-input-window";
+constexpr char kChildMode[] = "--check-input-window";
 const QString kDesktop = QStringLiteral("HKCU\\Control Panel\\Desktop");
 
 // Runs reg.exe with `arguments`: its standard output, or nothing when it failed.
@@ -71,15 +72,12 @@ bool RestoreLogPixels(const std::optional<QString>& value) {
         .has_value();
 }
 
-// The child: shows the input window as the program does, checks its labels, and writes the
-// window's client area in screen pixels, as Windows gives it, to `report` ("width height").
+// The child: shows the input window as the program does and checks that no label's text is
+// clipped.
 class InputWindowAtThisDpi : public QObject {
     Q_OBJECT
-  public:
-    explicit InputWindowAtThisDpi(QString report) : report_(std::move(report)) {}
-
   private slots:
-    void measure() {
+    void labelsAreUnclipped() {
         QTemporaryDir settings;
         SetSettingsFolder(settings.path());
         testing::MessageRecorder messages;
@@ -89,18 +87,67 @@ class InputWindowAtThisDpi : public QObject {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         testing::CheckLabelsUnclipped(window.centralWidget());
-        RECT client{};
-        QVERIFY(::GetClientRect(reinterpret_cast<HWND>(window.winId()), &client));
-        QFile file(report_);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::number(client.right - client.left) + ' ' +
-                   QByteArray::number(client.bottom - client.top));
         QVERIFY(messages.shown.isEmpty());
     }
-
-  private:
-    QString report_;
 };
+
+struct ProgramWindow {
+    DWORD Process = 0;
+    HWND Window = nullptr;
+};
+
+// Finds the visible window of ProgramWindow::Process titled "Tolvenar v..." (the input window).
+BOOL CALLBACK FindInputWindow(HWND window, LPARAM found) {
+    auto* wanted = reinterpret_cast<ProgramWindow*>(found);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    wchar_t title[64] = {};
+    ::GetWindowTextW(window, title, 64);
+    if (process == wanted->Process && ::IsWindowVisible(window) &&
+        QString::fromWCharArray(title).startsWith(QStringLiteral("Tolvenar v"))) {
+        wanted->Window = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Starts the real program with a settings key of its own making (removed before and after),
+// and gives its input window's client area in screen pixels, as Windows gives it; an empty
+// size when no input window appeared within a minute.
+QSize ProgramClientSize() {
+    const QString key = QStringLiteral("HKCU\\Software\\Tolvenar");
+    Reg({QStringLiteral("delete"), key, QStringLiteral("/f")});
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    program.setProcessEnvironment(environment);
+    program.start(
+        QDir::toNativeSeparators(QStringLiteral("Z:") + qEnvironmentVariable("TOLVENAR_PROGRAM")),
+        {});
+    QSize size;
+    if (program.waitForStarted(60000)) {
+        ProgramWindow found{static_cast<DWORD>(program.processId()), nullptr};
+        for (int i = 0; i < 300 && !found.Window; ++i) {
+            QTest::qWait(200);
+            ::EnumWindows(FindInputWindow, reinterpret_cast<LPARAM>(&found));
+        }
+        // Read as a per-monitor aware thread, which Windows gives screen pixels unscaled.
+        const DPI_AWARENESS_CONTEXT before =
+            ::SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+        RECT client{};
+        if (found.Window && ::GetClientRect(found.Window, &client)) {
+            size = QSize(client.right - client.left, client.bottom - client.top);
+        }
+        if (before) {
+            ::SetThreadDpiAwarenessContext(before);
+        }
+        program.kill();
+        program.waitForFinished(60000);
+    }
+    Reg({QStringLiteral("delete"), key, QStringLiteral("/f")});
+    return size;
+}
 
 }  // namespace
 
@@ -109,32 +156,24 @@ class WindowsDpiTest : public QObject {
   private:
     std::optional<QString> original_;
 
-    // The input window's client size in screen pixels, measured by a child started after
-    // LogPixels was set to `dpi`; an empty size when the child failed.
+    // Sets LogPixels to `dpi`; then the child checks the labels, and the real program's input
+    // window is measured. An empty size when either failed.
     QSize ClientSizeAt(int dpi) {
         if (!SetLogPixels(QString::number(dpi))) {
             return {};
         }
-        QTemporaryDir folder;
-        const QString report = folder.filePath(QStringLiteral("size.txt"));
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
         environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(kChildMode), report});
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildMode)});
         if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-            qWarning("the child at %d dpi failed (status %d)", dpi, child.exitCode());
+            qWarning("the labels' check at %d dpi failed (status %d)", dpi, child.exitCode());
             return {};
         }
-        QFile file(report);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return {};
-        }
-        const QList<QByteArray> numbers = file.readAll().split(' ');
-        return numbers.size() == 2 ? QSize(numbers.at(0).toInt(), numbers.at(1).toInt()) : QSize();
+        return ProgramClientSize();
     }
 
   private slots:
@@ -162,10 +201,10 @@ class WindowsDpiTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QLatin1String(kChildMode)) {
+    if (argc == 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String(kChildMode)) {
         int childArgc = 1;
         QApplication app(childArgc, argv);
-        InputWindowAtThisDpi child(QString::fromLocal8Bit(argv[2]));
+        InputWindowAtThisDpi child;
         return QTest::qExec(&child, QStringList{QString::fromLocal8Bit(argv[0])});
     }
     QApplication app(argc, argv);

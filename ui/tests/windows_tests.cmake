@@ -26,7 +26,10 @@ tolvenar_qtest(ui_console_output_test console_output_test.cpp)
 target_link_libraries(ui_console_output_test PRIVATE tolvenar_ui)
 set_tests_properties(ui_console_output_test PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
 
-# The input window at 150 % (Wine's LogPixels 144) against 100 %, on Windows' own platform.
+# The input window at 150 % (Wine's LogPixels 144) against 100 %: the real program's size, and
+# its labels on Windows' own platform.
 tolvenar_qtest(ui_windows_dpi_test windows_dpi_test.cpp)
 target_link_libraries(ui_windows_dpi_test PRIVATE tolvenar_ui tolvenar_test_support)
 set_tests_properties(ui_windows_dpi_test PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
+set_property(TEST ui_windows_dpi_test APPEND PROPERTY ENVIRONMENT
+             "TOLVENAR_PROGRAM=$<TARGET_FILE:Tolvenar>")
