@@ -106,7 +106,8 @@ bool FormFontMapping::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     const QFont font = widget->font();
     const std::optional<FontFace> face = FaceNamed(font.family());
-    if (!widget->testAttribute(Qt::WA_SetFont) || !face) {
+    // A font in pixels is one MapFont made, which names the face itself where it is installed.
+    if (!widget->testAttribute(Qt::WA_SetFont) || !face || font.pixelSize() > 0) {
         return false;
     }
     // The widget takes the mapped font, and its change event, at once; this one, for the font

@@ -2,6 +2,9 @@
 // faces the layouts name first, then their stand-ins in order, then the first choice when
 // nothing fits. Windows and Linux have lists of their own.
 #include "ui/kit/fonts.h"
+#include "ui/kit/form_setup.h"
+
+#include <QLineEdit>
 
 #include <QtTest>
 
@@ -53,6 +56,20 @@ class FontsTest : public QObject {
         SetInstalledFamilies([installed] { return installed; });
         QCOMPARE(MapFont(FontSpec{FontFace::Verdana, 8.25}).family(), verdana);
         QCOMPARE(MapFont(FontSpec{FontFace::MsSansSerif, 8.25, true}).family(), msSansSerif);
+    }
+
+    // Where a face is installed under the name the form gives (Verdana on Windows), its mapped
+    // font names it too: set while a form is built, it is mapped once and keeps its size.
+    void faceInstalledUnderItsOwnNameIsMappedOnce() {
+        SetInstalledFamilies([] { return QStringList{"Verdana", "MS Sans Serif"}; });
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        {
+            const FormFontMapping mapping;
+            box->setFont(QFont(QStringLiteral("Verdana"), 9));
+        }
+        QCOMPARE(box->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(box->font().pixelSize(), 12);
     }
 };
 
