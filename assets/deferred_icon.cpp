@@ -23,8 +23,8 @@ struct DeferredSource {
     }
 };
 
-// Passes every request on to the icon once made. Requests reach an engine in device pixels
-// and with the scale apart; the made icon is asked at scale 1 so that it sees the same sizes.
+// Passes every request on to the icon once made, asked so that it sees the sizes and scale
+// that QIcon would give its own engine.
 class DeferredIconEngine final : public QIconEngine {
   public:
     explicit DeferredIconEngine(std::shared_ptr<DeferredSource> source)
@@ -41,16 +41,27 @@ class DeferredIconEngine final : public QIconEngine {
         return source_->icon().pixmap(size, 1.0, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal /*scale*/) override {
+                         qreal scale) override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.8 asks in device-independent pixels, with the scale apart.
+        return source_->icon().pixmap(size, scale, mode, state);
+#else
+        // Earlier Qt asks in device pixels, the scale already applied to the size.
+        Q_UNUSED(scale);
         return pixmap(size, mode, state);
+#endif
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return source_->icon().availableSizes(mode, state);
     }
     // Counts as present until made: windows ask as the icon is set on them, long before
     // anything draws it.
-    bool isNull() override { return source_->Made && source_->Made->isNull(); }
-    QIconEngine* clone() const override { return new DeferredIconEngine(source_); }
+    bool isNull() override {
+        return source_->Made && source_->Made->isNull();
+    }
+    QIconEngine* clone() const override {
+        return new DeferredIconEngine(source_);
+    }
 
   private:
     std::shared_ptr<DeferredSource> source_;
