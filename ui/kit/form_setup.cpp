@@ -68,7 +68,9 @@ void MapOwnFont(QWidget* widget, std::optional<double> exactPoints) {
     }
     const QFont font = widget->font();
     const std::optional<FontFace> face = FaceNamed(font.family());
-    if (!face) {
+    // A font in pixels is one MapFont made (while the form was built), which names the face
+    // itself where it is installed; only an exact size from the form changes it.
+    if (!face || (font.pixelSize() > 0 && !exactPoints)) {
         return;
     }
     const double points = exactPoints.value_or(font.pointSizeF());

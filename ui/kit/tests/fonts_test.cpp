@@ -70,6 +70,10 @@ class FontsTest : public QObject {
         }
         QCOMPARE(box->font().family(), QStringLiteral("Verdana"));
         QCOMPARE(box->font().pixelSize(), 12);
+        // Finishing the window keeps it too.
+        FinishSetup(&window, WindowRole::TopLevel);
+        QCOMPARE(box->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(box->font().pixelSize(), 12);
     }
 };
 
