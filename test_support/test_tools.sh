@@ -36,15 +36,21 @@ trap 'fail "$(tail -n 1 "$work/tool-failure.txt")"' USR1
 # Ids of the visible windows that xdotool search finds with the arguments given, one a line;
 # nothing when there is none. xdotool search answers 1 both when it finds nothing and when it
 # cannot work at all (no display, for one): "none found" is 1 with nothing written to either
-# output. Any other answer, a timeout included, is a failure of the tool, not an absent window.
+# output. A window that goes away while xdotool walks the window tree makes it stop with an X
+# BadWindow error: that search is made again, up to five times. Any other answer, a timeout
+# included, is a failure of the tool, not an absent window.
 windows_found() {
-    local found status=0 errors=$work/xdotool-search.$BASHPID.txt
-    found=$(timeout 10 xdotool search --onlyvisible "$@" 2>"$errors") || status=$?
-    if ((status == 0)) || { ((status == 1)) && [[ -z $found && ! -s $errors ]]; }; then
-        rm -f "$errors"
-        [[ -z $found ]] || printf '%s\n' "$found"
-        return 0
-    fi
+    local found status errors=$work/xdotool-search.$BASHPID.txt try
+    for ((try = 0; try < 5; try++)); do
+        status=0
+        found=$(timeout 10 xdotool search --onlyvisible "$@" 2>"$errors") || status=$?
+        if ((status == 0)) || { ((status == 1)) && [[ -z $found && ! -s $errors ]]; }; then
+            rm -f "$errors"
+            [[ -z $found ]] || printf '%s\n' "$found"
+            return 0
+        fi
+        ((status == 1)) && grep -q 'BadWindow' "$errors" || break
+    done
     tool_failed "xdotool search $* failed (status $status): $(head -c 300 "$errors")"
 }
 # Ids of the visible windows whose title is exactly $1 (a pattern).
