@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <windows.h>
 
@@ -27,7 +28,11 @@ using namespace tolvenar;
 namespace {
 
 constexpr char kChildMode[] = "--check-input-window";
-const QString kDesktop = QStringLiteral("HKCU\\Control Panel\\Desktop");
+// Where Windows and Wine keep the screen's dots per inch: the user's desktop settings (Wine 8
+// reads these) and the current hardware profile's fonts (Wine 9 and later read these, as the
+// setting that winecfg writes). Both are set, and both put back.
+const QStringList kDpiKeys = {QStringLiteral("HKCU\\Control Panel\\Desktop"),
+                              QStringLiteral("HKCC\\Software\\Fonts")};
 
 // Runs reg.exe with `arguments`: its standard output, or nothing when it failed.
 std::optional<QString> Reg(const QStringList& arguments) {
@@ -40,10 +45,10 @@ std::optional<QString> Reg(const QStringList& arguments) {
     return QString::fromLocal8Bit(reg.readAllStandardOutput());
 }
 
-// LogPixels as reg query shows it ("0x90"), or nothing when the value is absent.
-std::optional<QString> LogPixels() {
+// LogPixels under `key` as reg query shows it ("0x90"), or nothing when the value is absent.
+std::optional<QString> LogPixels(const QString& key) {
     const std::optional<QString> output =
-        Reg({QStringLiteral("query"), kDesktop, QStringLiteral("/v"), QStringLiteral("LogPixels")});
+        Reg({QStringLiteral("query"), key, QStringLiteral("/v"), QStringLiteral("LogPixels")});
     if (!output) {
         return std::nullopt;
     }
@@ -56,20 +61,41 @@ std::optional<QString> LogPixels() {
     return std::nullopt;
 }
 
-bool SetLogPixels(const QString& value) {
-    return Reg({QStringLiteral("add"), kDesktop, QStringLiteral("/v"), QStringLiteral("LogPixels"),
+std::vector<std::optional<QString>> AllLogPixels() {
+    std::vector<std::optional<QString>> values;
+    for (const QString& key : kDpiKeys) {
+        values.push_back(LogPixels(key));
+    }
+    return values;
+}
+
+bool SetLogPixels(const QString& key, const QString& value) {
+    return Reg({QStringLiteral("add"), key, QStringLiteral("/v"), QStringLiteral("LogPixels"),
                 QStringLiteral("/t"), QStringLiteral("REG_DWORD"), QStringLiteral("/d"), value,
                 QStringLiteral("/f")})
         .has_value();
 }
 
-bool RestoreLogPixels(const std::optional<QString>& value) {
-    if (value) {
-        return SetLogPixels(*value);
+bool SetLogPixels(const QString& value) {
+    bool all = true;
+    for (const QString& key : kDpiKeys) {
+        all = SetLogPixels(key, value) && all;
     }
-    return Reg({QStringLiteral("delete"), kDesktop, QStringLiteral("/v"),
-                QStringLiteral("LogPixels"), QStringLiteral("/f")})
-        .has_value();
+    return all;
+}
+
+bool RestoreLogPixels(const std::vector<std::optional<QString>>& values) {
+    bool all = true;
+    for (qsizetype i = 0; i < kDpiKeys.size(); ++i) {
+        const std::optional<QString>& value = values.at(static_cast<std::size_t>(i));
+        const QString& key = kDpiKeys.at(i);
+        all = (value ? SetLogPixels(key, *value)
+                     : Reg({QStringLiteral("delete"), key, QStringLiteral("/v"),
+                            QStringLiteral("LogPixels"), QStringLiteral("/f")})
+                           .has_value()) &&
+              all;
+    }
+    return all;
 }
 
 // The child: shows the input window as the program does and checks that no label's text is
@@ -154,7 +180,7 @@ QSize ProgramClientSize() {
 class WindowsDpiTest : public QObject {
     Q_OBJECT
   private:
-    std::optional<QString> original_;
+    std::vector<std::optional<QString>> original_;
 
     // Sets LogPixels to `dpi`; then the child checks the labels, and the real program's input
     // window is measured. An empty size when either failed.
@@ -177,10 +203,10 @@ class WindowsDpiTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { original_ = LogPixels(); }
+    void initTestCase() { original_ = AllLogPixels(); }
     void cleanupTestCase() {
         QVERIFY(RestoreLogPixels(original_));
-        QCOMPARE(LogPixels(), original_);
+        QVERIFY(AllLogPixels() == original_);
     }
 
     // Each side 1.5 times as long, give or take the pixel that rounding half pixels takes.
