@@ -4,6 +4,7 @@
 #include "settings/reminder_schedule.h"
 #include "settings/settings_store.h"
 #include "test_support/child_process.h"
+#include "test_support/windows_registry.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,38 +21,13 @@ namespace {
 const QString kInternational = QStringLiteral("HKCU\\Control Panel\\International");
 const QString kShortDate = QStringLiteral("sShortDate");
 
-// Runs reg.exe with `arguments`: its standard output, or nothing when it failed.
-std::optional<QString> Reg(const QStringList& arguments) {
-    QProcess reg;
-    reg.start(QStringLiteral("reg.exe"), arguments);
-    if (!reg.waitForFinished(60000) || reg.exitStatus() != QProcess::NormalExit ||
-        reg.exitCode() != 0) {
-        return std::nullopt;
-    }
-    return QString::fromLocal8Bit(reg.readAllStandardOutput());
-}
-
 bool SetShortDate(const QString& format) {
-    return Reg({QStringLiteral("add"), kInternational, QStringLiteral("/v"), kShortDate,
-                QStringLiteral("/d"), format, QStringLiteral("/f")})
-        .has_value();
+    return testing::SetRegistryValue(kInternational, kShortDate, QStringLiteral("REG_SZ"), format);
 }
 
-// The short date format in the registry now, from reg query's "sShortDate REG_SZ <value>" line;
-// nothing when the value is absent.
+// The short date format in the registry now; nothing when the value is absent.
 std::optional<QString> ShortDateInRegistry() {
-    const std::optional<QString> output =
-        Reg({QStringLiteral("query"), kInternational, QStringLiteral("/v"), kShortDate});
-    if (!output) {
-        return std::nullopt;
-    }
-    for (const QString& line : output->split(u'\n')) {
-        const QStringList words = line.trimmed().split(QStringLiteral("    "));
-        if (words.size() == 3 && words.at(0) == kShortDate) {
-            return words.at(2);
-        }
-    }
-    return std::nullopt;
+    return testing::RegistryValue(kInternational, kShortDate);
 }
 
 // Today in every case: 1 March 2024. 15 February is 15 days before it, 16 February 14 days.

@@ -5,6 +5,7 @@
 // processes of its own; the value that was there comes back.
 #include "settings/settings_store.h"
 #include "test_support/message_recorder.h"
+#include "test_support/windows_registry.h"
 #include "ui/application_setup.h"
 #include "ui/input_window.h"
 #include "ui/program_windows.h"
@@ -34,31 +35,9 @@ constexpr char kChildMode[] = "--check-input-window";
 const QStringList kDpiKeys = {QStringLiteral("HKCU\\Control Panel\\Desktop"),
                               QStringLiteral("HKCC\\Software\\Fonts")};
 
-// Runs reg.exe with `arguments`: its standard output, or nothing when it failed.
-std::optional<QString> Reg(const QStringList& arguments) {
-    QProcess reg;
-    reg.start(QStringLiteral("reg.exe"), arguments);
-    if (!reg.waitForFinished(60000) || reg.exitStatus() != QProcess::NormalExit ||
-        reg.exitCode() != 0) {
-        return std::nullopt;
-    }
-    return QString::fromLocal8Bit(reg.readAllStandardOutput());
-}
-
 // LogPixels under `key` as reg query shows it ("0x90"), or nothing when the value is absent.
 std::optional<QString> LogPixels(const QString& key) {
-    const std::optional<QString> output =
-        Reg({QStringLiteral("query"), key, QStringLiteral("/v"), QStringLiteral("LogPixels")});
-    if (!output) {
-        return std::nullopt;
-    }
-    for (const QString& line : output->split(u'\n')) {
-        const QStringList words = line.trimmed().split(QStringLiteral("    "));
-        if (words.size() == 3 && words.at(0) == u"LogPixels") {
-            return words.at(2);
-        }
-    }
-    return std::nullopt;
+    return testing::RegistryValue(key, QStringLiteral("LogPixels"));
 }
 
 std::vector<std::optional<QString>> AllLogPixels() {
@@ -70,10 +49,8 @@ std::vector<std::optional<QString>> AllLogPixels() {
 }
 
 bool SetLogPixels(const QString& key, const QString& value) {
-    return Reg({QStringLiteral("add"), key, QStringLiteral("/v"), QStringLiteral("LogPixels"),
-                QStringLiteral("/t"), QStringLiteral("REG_DWORD"), QStringLiteral("/d"), value,
-                QStringLiteral("/f")})
-        .has_value();
+    return testing::SetRegistryValue(key, QStringLiteral("LogPixels"), QStringLiteral("REG_DWORD"),
+                                     value);
 }
 
 bool SetLogPixels(const QString& value) {
@@ -87,12 +64,9 @@ bool SetLogPixels(const QString& value) {
 bool RestoreLogPixels(const std::vector<std::optional<QString>>& values) {
     bool all = true;
     for (qsizetype i = 0; i < kDpiKeys.size(); ++i) {
-        const std::optional<QString>& value = values.at(static_cast<std::size_t>(i));
-        const QString& key = kDpiKeys.at(i);
-        all = (value ? SetLogPixels(key, *value)
-                     : Reg({QStringLiteral("delete"), key, QStringLiteral("/v"),
-                            QStringLiteral("LogPixels"), QStringLiteral("/f")})
-                           .has_value()) &&
+        all = testing::RestoreRegistryValue(kDpiKeys.at(i), QStringLiteral("LogPixels"),
+                                            QStringLiteral("REG_DWORD"),
+                                            values.at(static_cast<std::size_t>(i))) &&
               all;
     }
     return all;
@@ -142,7 +116,7 @@ BOOL CALLBACK FindInputWindow(HWND window, LPARAM found) {
 // size when no input window appeared within a minute.
 QSize ProgramClientSize() {
     const QString key = QStringLiteral("HKCU\\Software\\Tolvenar");
-    Reg({QStringLiteral("delete"), key, QStringLiteral("/f")});
+    testing::Reg({QStringLiteral("delete"), key, QStringLiteral("/f")});
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -171,7 +145,7 @@ QSize ProgramClientSize() {
         program.kill();
         program.waitForFinished(60000);
     }
-    Reg({QStringLiteral("delete"), key, QStringLiteral("/f")});
+    testing::Reg({QStringLiteral("delete"), key, QStringLiteral("/f")});
     return size;
 }
 
