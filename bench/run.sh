@@ -7,6 +7,7 @@
 # Environment: BUILD_DIR (default build-bench), WARMUP (default 3), REPEAT (clicks per reading
 # process, default 5), SKIP_BUILD=1 to use the binaries as they are.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/private_display.sh"
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
@@ -53,16 +54,7 @@ size_bytes=$(stat -c %s "$work/tolvenar")
 echo "stripped Tolvenar: $size_bytes bytes"
 
 # ---- timings under Xvfb ---------------------------------------------------------------------
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.1
-done
+start_private_display
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$state
 
 echo "== timings: $runs runs each after $warmup warm-up rounds, interleaved, on :$display"

@@ -8,6 +8,7 @@
 #
 # Environment: WARMUP (default 3), LINUX_BUILD_DIR (the launcher's build, default build-bench).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/private_display.sh"
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-20}
@@ -49,16 +50,7 @@ program_bytes=$(find "$work/installed" -type f -name Tolvenar.exe -printf '%s\n'
 echo "installer: $installer_bytes bytes; installed: $installed_bytes bytes in $installed_files files"
 
 # ---- start-up under Wine ------------------------------------------------------------------------
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.1
-done
+start_private_display
 export DISPLAY=:$display WINEPREFIX=$build/wine-prefix
 # One lasting Wine server, its session up before the first launch, as the Windows tests run.
 "$build/wine-run.sh" wineboot --init >/dev/null 2>&1

@@ -1,0 +1,17 @@
+# Sourced by the benchmark scripts: start_private_display starts Xvfb on the first free display
+# number from :99, in the caller's $work folder, and sets $display and $xvfb_pid (the caller's
+# clean-up kills it).
+start_private_display() {
+    display=99
+    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$display" ] && return 0
+        sleep 0.1
+    done
+    echo "Xvfb did not start on :$display" >&2
+    return 1
+}
