@@ -112,8 +112,8 @@ bool FormFontMapping::eventFilter(QObject* watched, QEvent* event) {
     if (!widget->testAttribute(Qt::WA_SetFont) || !face || font.pixelSize() > 0) {
         return false;
     }
-    // The widget takes the mapped font, and its change event, at once; this one, for the font
-    // no control can draw, goes no further.
+    // The widget takes the mapped font, and its change event, at once; this one, for the form's
+    // font in points, goes no further.
     widget->setFont(MapFont(FontSpec{*face, font.pointSizeF(), font.bold(), font.underline()}));
     return true;
 }
