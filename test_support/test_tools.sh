@@ -57,3 +57,14 @@ windows_found() {
 windows_titled() { windows_found --name "^$1\$"; }
 # How many visible windows are titled exactly $1; a failed search ends the test.
 count_titled() { windows_titled "$1" | wc -l; }
+
+# Runs the command given until it succeeds, every 0.2 s for up to a minute; fails when it never
+# does.
+wait_until() {
+    local i
+    for ((i = 0; i < 300; i++)); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}

@@ -26,14 +26,6 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # shellcheck source=../../test_support/test_tools.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/test_tools.sh"
 need_tools xdotool iconv perl
-wait_for() {
-    local i
-    for ((i = 0; i < 300; i++)); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
 reg_export() {
     "$wine" reg export "$1" 'Z:'"${work//\//\\}"'\export.reg' /y >/dev/null 2>&1 || return 1
     iconv -f UTF-16LE -t UTF-8 "$work/export.reg"
@@ -53,7 +45,7 @@ expected=(Tolvenar.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6
           libwinpthread-1.dll platforms/qwindows.dll "$style"
           imageformats/qgif.dll imageformats/qico.dll imageformats/qjpeg.dll Uninstall.exe)
 for file in "${expected[@]}"; do
-    wait_for test -f "$folder/$file" || fail "not installed: $file"
+    wait_until test -f "$folder/$file" || fail "not installed: $file"
 done
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tolvenar/Tolvenar.lnk"
 [[ -f $shortcut ]] || fail "no Start-menu shortcut: $(find "$WINEPREFIX/drive_c/ProgramData" -name '*.lnk')"
@@ -66,11 +58,11 @@ echo "ok: installed into Program Files with its shortcut and uninstaller"
 "$wine" "C:\\Program Files\\Tolvenar\\Tolvenar.exe" >"$work/program.log" 2>&1 &
 pids+=($!)
 shown() { [[ -n $(windows_titled 'Tolvenar v1\.0') ]]; }
-wait_for shown || fail "the installed program showed no input window: $(head -c 2000 "$work/program.log")"
-wait_for reg_export 'HKCU\Software\Tolvenar\Tolvenar' >/dev/null || fail "no settings key"
+wait_until shown || fail "the installed program showed no input window: $(head -c 2000 "$work/program.log")"
+wait_until reg_export 'HKCU\Software\Tolvenar\Tolvenar' >/dev/null || fail "no settings key"
 kill -9 "${pids[@]}"
 gone() { [[ -z $(windows_titled 'Tolvenar v1\.0') ]]; }
-wait_for gone ||
+wait_until gone ||
     fail "the program's window stayed"
 echo "ok: the installed program starts and keeps its settings"
 
@@ -102,17 +94,17 @@ for case in "${cases[@]}"; do
     env "${environment[@]}" "$wine" "C:\\Program Files\\Tolvenar\\Tolvenar.exe" \
         >"$work/program.log" 2>&1 &
     pids+=($!)
-    wait_for shown || fail "no input window with ${variable:-a plugin in $copy}${value:+=$value}:" \
+    wait_until shown || fail "no input window with ${variable:-a plugin in $copy}${value:+=$value}:" \
         "$(head -c 2000 "$work/program.log")"
     kill -9 "${pids[-1]}"
-    wait_for gone || fail "the program's window stayed"
+    wait_until gone || fail "the program's window stayed"
     [[ -z $copy ]] || rm -r "${folder:?}/${copy%%/*}"
     echo "ok: starts with a broken platform plugin in ${variable:-$copy}"
 done
 
 # The uninstaller copies itself away and removes every file it installed; the settings stay.
 "$wine" "C:\\Program Files\\Tolvenar\\Uninstall.exe" /S || fail "the silent uninstall ended with $?"
-wait_for test ! -e "$folder" || fail "left behind: $(cd "$folder" && find . -type f)"
+wait_until test ! -e "$folder" || fail "left behind: $(cd "$folder" && find . -type f)"
 [[ ! -e $shortcut ]] || fail "the Start-menu shortcut stayed"
 reg_export "$uninstall_key" >/dev/null && fail "the Apps and features entry stayed"
 reg_export 'HKCU\Software\Tolvenar\Tolvenar' >/dev/null || fail "the uninstaller removed the settings"

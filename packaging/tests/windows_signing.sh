@@ -23,14 +23,6 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # shellcheck source=../../test_support/test_tools.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/test_tools.sh"
 need_tools openssl osslsigncode makensis cpack
-wait_for() {
-    local i
-    for ((i = 0; i < 300; i++)); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
 # Verifies $1 against the throwaway certificate; the report lands in $work/verify.txt.
 verify() {
     osslsigncode verify -CAfile "$work/cert.pem" -TSA-CAfile "$work/cert.pem" -in "$1" \
@@ -67,7 +59,7 @@ verify "$installer" || fail "the installer does not verify: $(cat "$work/verify.
 "$wine" "$installer" /S || fail "the signed installer's silent install ended with $?"
 folder="$WINEPREFIX/drive_c/Program Files/Tolvenar"
 for file in Tolvenar.exe Uninstall.exe; do
-    wait_for test -s "$folder/$file" || fail "not installed: $file"
+    wait_until test -s "$folder/$file" || fail "not installed: $file"
     verify "$folder/$file" || fail "the installed $file does not verify: $(cat "$work/verify.txt")"
 done
 echo "ok: the installer, and the program and uninstaller it installs, verify"
