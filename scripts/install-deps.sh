@@ -29,6 +29,8 @@ test=(
     libbenchmark-dev hyperfine time valgrind
     # packaging checks: desktop entry, AppStream metadata, Debian package, Windows resources
     desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64 lintian
+    # the byte-for-byte rebuild check: the second build a day later, the installer's files listed
+    faketime p7zip-full
 )
 windows=(
     # the MinGW cross compiler, and Qt's own source for building Qt for Windows once
