@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# The Windows installer in a new Wine prefix, on the X server of the test run ($DISPLAY):
-# installed silently (/S) into Program Files with its Start-menu shortcut and its entry in
-# "Apps and features"; the installed program starts, shows its input window and writes its
-# settings key; it still starts when other software points Qt at a broken platform plugin; the
-# silent uninstaller removes every installed file and leaves the settings key.
+# The Windows installer in a new Wine prefix, on the X server of the test run ($DISPLAY), silent
+# throughout (/S): for the current user by default (Local AppData's Programs folder, HKCU entry in
+# "Apps and features", the user's Start menu) and for all users with /AllUsers (Program Files,
+# HKLM, the common Start menu); installed again, in the same or the other scope, it replaces the
+# earlier install and leaves one entry. The installed program starts, shows its input window and
+# writes its settings key; it still starts when other software points Qt at a broken platform
+# plugin. While it runs, the installer and the uninstaller fail and leave its files alone. The
+# silent uninstaller removes every installed file and keeps the settings key unless given
+# /RemoveSettings.
 # Usage: windows_installer.sh WINE64 INSTALLER QT_VERSION
 set -euo pipefail
 wine=${1:?wine64} installer=${2:?Tolvenar-<version>-win64.exe} qt_version=${3:?Qt version}
@@ -32,9 +36,15 @@ reg_export() {
 }
 
 "$wine" wineboot --init >/dev/null 2>&1
-"$wine" "$installer" /S || fail "the silent install ended with $?"
-# The installer's process may end before its files land.
-folder="$WINEPREFIX/drive_c/Program Files/Tolvenar"
+# A Windows path with its %VARIABLES% expanded by Wine's cmd (which quotes it when it has a
+# space), and the same path on this side.
+expand() { "$wine" cmd /c echo "$1" 2>/dev/null | tr -d '\r"'; }
+unix_path() {
+    local path=${1#[Cc]:\\}
+    printf '%s\n' "$WINEPREFIX/drive_c/${path//\\//}"
+}
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvenar'
+settings_key='HKCU\Software\Tolvenar'
 # Qt 6.7 moved the Windows Vista style into one plugin with the Windows 11 style.
 if [[ $(printf '%s\n' 6.7 "$qt_version" | sort -V | head -n 1) == 6.7 ]]; then
     style=styles/qmodernwindowsstyle.dll
@@ -44,27 +54,125 @@ fi
 expected=(Tolvenar.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll
           libwinpthread-1.dll platforms/qwindows.dll "$style"
           imageformats/qgif.dll imageformats/qico.dll imageformats/qjpeg.dll Uninstall.exe)
-for file in "${expected[@]}"; do
-    wait_until test -f "$folder/$file" || fail "not installed: $file"
+
+# The two scopes: where each puts the program, its entry and its Start-menu shortcut.
+declare -A scope_name scope_folder scope_root scope_programs
+scope_name[user]="the current user"
+scope_name[all]="all users"
+scope_folder[user]=$(expand '%LOCALAPPDATA%\Programs\Tolvenar')
+scope_root[user]=HKCU
+scope_programs[user]=$(expand '%APPDATA%\Microsoft\Windows\Start Menu\Programs')
+scope_folder[all]=$(expand '%ProgramFiles%\Tolvenar')
+scope_root[all]=HKLM
+scope_programs[all]=$(expand '%ProgramData%\Microsoft\Windows\Start Menu\Programs')
+for scope in user all; do
+    [[ ${scope_folder[$scope]} == [Cc]:\\* && ${scope_programs[$scope]} == [Cc]:\\* ]] ||
+        fail "Wine's cmd did not expand the $scope folders: ${scope_folder[$scope]}, ${scope_programs[$scope]}"
 done
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tolvenar/Tolvenar.lnk"
-[[ -f $shortcut ]] || fail "no Start-menu shortcut: $(find "$WINEPREFIX/drive_c/ProgramData" -name '*.lnk')"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvenar'
-reg_export "$uninstall_key" | grep -q '"DisplayName"="Tolvenar' ||
-    fail "no entry in Apps and features"
-echo "ok: installed into Program Files with its shortcut and uninstaller"
+other_scope() { if [[ $1 == user ]]; then echo all; else echo user; fi; }
+
+# Installed for scope $1 only: every file in its folder, one entry (in its root, naming that
+# folder), the shortcut to the program in its Start menu; nothing in the other scope's places.
+check_installed() {
+    local scope=$1 other folder file shortcut
+    other=$(other_scope "$scope")
+    folder=$(unix_path "${scope_folder[$scope]}")
+    for file in "${expected[@]}"; do
+        wait_until test -f "$folder/$file" || fail "$scope: not installed: ${scope_folder[$scope]}\\$file"
+    done
+    reg_export "${scope_root[$scope]}\\$uninstall_key" >"$work/entry.txt" ||
+        fail "$scope: no entry in Apps and features under ${scope_root[$scope]}"
+    grep -q '"DisplayName"="Tolvenar' "$work/entry.txt" || fail "$scope: the entry has no name"
+    grep -qiF "\"InstallLocation\"=\"${scope_folder[$scope]//\\/\\\\}\"" "$work/entry.txt" ||
+        fail "$scope: the entry names another folder: $(grep InstallLocation "$work/entry.txt")"
+    ! reg_export "${scope_root[$other]}\\$uninstall_key" >/dev/null ||
+        fail "$scope: a second entry in Apps and features, under ${scope_root[$other]}"
+    shortcut=$(unix_path "${scope_programs[$scope]}\\Tolvenar\\Tolvenar.lnk")
+    [[ -f $shortcut ]] || fail "$scope: no Start-menu shortcut: $(find "$WINEPREFIX/drive_c" -name '*.lnk')"
+    grep -qaiF "${scope_folder[$scope]}\\Tolvenar.exe" "$shortcut" ||
+        fail "$scope: the shortcut does not start ${scope_folder[$scope]}\\Tolvenar.exe"
+    [[ ! -e $(unix_path "${scope_folder[$other]}") ]] || fail "$scope: files left in the $other folder"
+    [[ ! -e $(unix_path "${scope_programs[$other]}\\Tolvenar") ]] ||
+        fail "$scope: a shortcut left in the $other Start menu"
+}
+# Uninstalled silently with the switches given (after /S): no file, shortcut or entry left in
+# either scope. The uninstaller copies itself away and ends before it is done.
+uninstall() {
+    local scope=$1 folder scope_
+    shift
+    folder=$(unix_path "${scope_folder[$scope]}")
+    "$wine" "${scope_folder[$scope]}\\Uninstall.exe" /S "$@" || fail "$scope: the silent uninstall ended with $?"
+    wait_until test ! -e "$folder" || fail "$scope: left behind: $(cd "$folder" && find . -type f)"
+    for scope_ in user all; do
+        [[ ! -e $(unix_path "${scope_programs[$scope_]}\\Tolvenar") ]] ||
+            fail "$scope: the Start-menu shortcut stayed"
+        ! reg_export "${scope_root[$scope_]}\\$uninstall_key" >/dev/null ||
+            fail "$scope: the Apps and features entry under ${scope_root[$scope_]} stayed"
+    done
+}
+
+# Installed, then installed again: the second install keeps the first one's scope unless its
+# switch names the other; the earlier version is uninstalled first (the value planted in its
+# entry goes) and one entry stays.
+upgrades=(
+    # first install's switch | second install's switch | scope of the first | scope in the end
+    "||user|user"
+    "/AllUsers||all|all"
+    "|/AllUsers|user|all"
+    "/AllUsers|/CurrentUser|all|user"
+)
+for case in "${upgrades[@]}"; do
+    IFS='|' read -r first second first_scope last_scope <<<"$case"
+    "$wine" "$installer" /S ${first:+"$first"} || fail "the silent install /S $first ended with $?"
+    check_installed "$first_scope"
+    echo "ok: /S${first:+ $first} installs for ${scope_name[$first_scope]}"
+    "$wine" reg add "${scope_root[$first_scope]}\\$uninstall_key" /v Planted /d earlier /f >/dev/null 2>&1 ||
+        fail "could not mark the earlier entry"
+    "$wine" "$installer" /S ${second:+"$second"} || fail "the silent install /S $second over /S $first ended with $?"
+    check_installed "$last_scope"
+    ! grep -q '"Planted"' "$work/entry.txt" || fail "/S $second over /S $first kept the earlier entry"
+    echo "ok: /S${second:+ $second} over /S${first:+ $first} replaces it, for ${scope_name[$last_scope]}, with one entry"
+    uninstall "$last_scope"
+done
+
+# For the checks that follow, installed for the current user.
+"$wine" "$installer" /S || fail "the silent install ended with $?"
+check_installed user
+program="${scope_folder[user]}\\Tolvenar.exe"
+folder=$(unix_path "${scope_folder[user]}")
+echo "ok: installed for the current user with its shortcut and uninstaller"
 
 # The installed program starts from its folder, with only the files it ships.
-"$wine" "C:\\Program Files\\Tolvenar\\Tolvenar.exe" >"$work/program.log" 2>&1 &
+"$wine" "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 shown() { [[ -n $(windows_titled 'Tolvenar v1\.0') ]]; }
 wait_until shown || fail "the installed program showed no input window: $(head -c 2000 "$work/program.log")"
 wait_until reg_export 'HKCU\Software\Tolvenar\Tolvenar' >/dev/null || fail "no settings key"
+echo "ok: the installed program starts and keeps its settings"
+
+# While it runs, the installer and the uninstaller (run in place with _?=, so that the exit code
+# is its own) fail and leave every file as it was: same names, sizes, times and contents.
+snapshot() { (cd "$folder" && find . -printf '%p %s %T@\n' && find . -type f -exec md5sum {} +) | LC_ALL=C sort; }
+snapshot >"$work/before.txt"
+while_running=(
+    # what | program (a path on either side) | its arguments
+    "installer|$installer|/S|"
+    "uninstaller|${scope_folder[user]}\\Uninstall.exe|/S|_?=${scope_folder[user]}"
+)
+for case in "${while_running[@]}"; do
+    IFS='|' read -r what file argument1 argument2 <<<"$case"
+    status=0
+    "$wine" "$file" "$argument1" ${argument2:+"$argument2"} || status=$?
+    ((status != 0)) || fail "the silent $what ended with 0 while the program ran"
+    snapshot | diff "$work/before.txt" - >"$work/changes.txt" ||
+        fail "the $what changed files while the program ran: $(head -c 1000 "$work/changes.txt")"
+    reg_export "HKCU\\$uninstall_key" >/dev/null || fail "the $what removed the entry while the program ran"
+    echo "ok: the silent $what ends with $status while the program runs and leaves its files"
+done
 kill -9 "${pids[@]}"
 gone() { [[ -z $(windows_titled 'Tolvenar v1\.0') ]]; }
 wait_until gone ||
     fail "the program's window stayed"
-echo "ok: the installed program starts and keeps its settings"
 
 # Other software's Qt settings do not reach the program: a platform plugin that cannot load (the
 # installed one, made to import a DLL that does not exist, as another program's plugin built
@@ -91,7 +199,7 @@ for case in "${cases[@]}"; do
         mkdir -p "$folder/$copy"
         cp "$foreign_plugin" "$folder/$copy/"
     fi
-    env "${environment[@]}" "$wine" "C:\\Program Files\\Tolvenar\\Tolvenar.exe" \
+    env "${environment[@]}" "$wine" "$program" \
         >"$work/program.log" 2>&1 &
     pids+=($!)
     wait_until shown || fail "no input window with ${variable:-a plugin in $copy}${value:+=$value}:" \
@@ -102,10 +210,22 @@ for case in "${cases[@]}"; do
     echo "ok: starts with a broken platform plugin in ${variable:-$copy}"
 done
 
-# The uninstaller copies itself away and removes every file it installed; the settings stay.
-"$wine" "C:\\Program Files\\Tolvenar\\Uninstall.exe" /S || fail "the silent uninstall ended with $?"
-wait_until test ! -e "$folder" || fail "left behind: $(cd "$folder" && find . -type f)"
-[[ ! -e $shortcut ]] || fail "the Start-menu shortcut stayed"
-reg_export "$uninstall_key" >/dev/null && fail "the Apps and features entry stayed"
-reg_export 'HKCU\Software\Tolvenar\Tolvenar' >/dev/null || fail "the uninstaller removed the settings"
-echo "ok: uninstalled; the settings key stays"
+# Uninstalled silently, the settings key stays; with /RemoveSettings it goes.
+removals=(
+    # uninstaller's switch after /S | the settings key afterwards
+    "|kept"
+    "/RemoveSettings|removed"
+)
+for case in "${removals[@]}"; do
+    IFS='|' read -r switch settings <<<"$case"
+    if [[ ! -e $folder ]]; then
+        "$wine" "$installer" /S || fail "the silent install ended with $?"
+        check_installed user
+    fi
+    "$wine" reg add "$settings_key\\Tolvenar" /v Probe /d 1 /f >/dev/null 2>&1 ||
+        fail "could not write the settings key"
+    uninstall user ${switch:+"$switch"}
+    if reg_export "$settings_key" >/dev/null; then state=kept; else state=removed; fi
+    [[ $state == "$settings" ]] || fail "uninstalled with /S $switch: the settings key is $state, not $settings"
+    echo "ok: uninstalled with /S${switch:+ $switch}; the settings key is $settings"
+done

@@ -56,7 +56,8 @@ echo "ok: ${#binaries[@]} program files in the zip verify"
 # The installer, and the program and uninstaller it installs.
 verify "$installer" || fail "the installer does not verify: $(cat "$work/verify.txt")"
 "$wine" wineboot --init >/dev/null 2>&1
-"$wine" "$installer" /S || fail "the signed installer's silent install ended with $?"
+# For all users, into Program Files.
+"$wine" "$installer" /S /AllUsers || fail "the signed installer's silent install ended with $?"
 folder="$WINEPREFIX/drive_c/Program Files/Tolvenar"
 for file in Tolvenar.exe Uninstall.exe; do
     wait_until test -s "$folder/$file" || fail "not installed: $file"

@@ -5,14 +5,15 @@ set(CPACK_PACKAGE_NAME Tolvenar)
 set(CPACK_PACKAGE_FILE_NAME Tolvenar-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Tolvenar)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tolvenar)
-# The Start-menu shortcut: program file, then the shortcut's name.
-set(CPACK_PACKAGE_EXECUTABLES Tolvenar Tolvenar)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/windows/license.txt)
 configure_file(windows/license.txt ${CMAKE_CURRENT_BINARY_DIR}/windows/license.txt @ONLY)
 
-# Per machine, into Program Files; a 64-bit installer (the program is 64-bit, and so its
-# installer reads the 64-bit Program Files and registry).
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# Our own script (windows/NSIS.template.in): for the current user by default, into
+# %LOCALAPPDATA%\Programs\Tolvenar without administrator rights; for all users, into Program
+# Files, on its scope page or with /AllUsers. It uninstalls an earlier version, in either scope,
+# before copying, waits until the program is closed, and makes the Start-menu shortcut
+# Tolvenar\Tolvenar. A 64-bit installer: it reads the 64-bit Program Files and registry.
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows)
 # makensis signs the uninstaller before it packs it, and the installer once written, with the
 # install tree's command (sign.sh, which leaves them unsigned without a certificate). CPack
 # writes the value into its configuration unescaped: its quotes are escaped here.
@@ -25,9 +26,8 @@ set(CPACK_NSIS_DISPLAY_NAME Tolvenar)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icon/tolvenar.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon/tolvenar.ico)
-set(CPACK_NSIS_INSTALLED_ICON_NAME Tolvenar.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT https://${TOLVENAR_PRODUCT_SITE_HOST}/)
 set(CPACK_NSIS_CONTACT ${TOLVENAR_MAINTAINER})
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The uninstaller takes the files and shortcuts it installed; the user's settings key
-# (HKEY_CURRENT_USER\Software\Tolvenar) stays.
+# The uninstaller takes the files and shortcut it installed; the user's settings key
+# (HKEY_CURRENT_USER\Software\Tolvenar) stays unless "Remove my settings" is ticked on its
+# components page or /RemoveSettings given.
