@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program files of the Windows zip, read from their PE headers with objdump -p:
 # Tolvenar.exe is a Windows GUI program with address-space randomisation (high-entropy too) and
-# no-execute data; and every DLL that Tolvenar.exe or a shipped DLL or plugin imports is shipped
+# no-execute data; every DLL that Tolvenar.exe or a shipped DLL or plugin imports is shipped
 # beside Tolvenar.exe or is Windows' own: a file of the Wine prefix's system32 folder (any case),
-# or an API set (api-ms-win-*, ext-ms-win-*), which Windows' loader maps to its own DLLs.
+# or an API set (api-ms-win-*, ext-ms-win-*), which Windows' loader maps to its own DLLs; and
+# no program file carries a link time in its header (read with od).
 # Usage: windows_shipped_binaries.sh OBJDUMP ZIP SYSTEM32
 set -euo pipefail
 objdump=${1:?the MinGW objdump} zip=${2:?Tolvenar-<version>-win64.zip} system32=${3:?system32 folder}
@@ -34,7 +35,19 @@ for flag in HIGH_ENTROPY_VA:0x0020 DYNAMIC_BASE:0x0040 NX_COMPAT:0x0100; do
 done
 echo "checked: Tolvenar.exe, subsystem $subsystem, DllCharacteristics $characteristics"
 
-# The imports of every program file shipped.
+# The time that the linker, and strip when it rewrites a file, write into the PE file header
+# unless told not to: 0 in every program file, so that two builds of one commit give the same
+# files. The header starts at the offset held at 0x3c with "PE\0\0", the machine and the
+# section count; the time follows.
+pe_time() {
+    local pe
+    pe=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+    [[ $pe =~ ^[0-9]+$ && $(od -An -c -j"$pe" -N4 "$1" | tr -d ' ') == 'PE\0\0' ]] ||
+        fail "no PE header in $1"
+    od -An -tu4 -j$((pe + 8)) -N4 "$1" | tr -d ' '
+}
+
+# The imports and header time of every program file shipped.
 shipped=$(find "$top" -maxdepth 1 -type f -printf '%f\n' | tr '[:upper:]' '[:lower:]')
 system=$(find "$system32" -maxdepth 1 -type f -printf '%f\n' | tr '[:upper:]' '[:lower:]')
 mapfile -t binaries < <(cd "$top" && find . -type f \( -iname '*.exe' -o -iname '*.dll' \) | sort)
@@ -55,9 +68,12 @@ for binary in "${binaries[@]}"; do
         [[ $name == api-ms-win-* || $name == ext-ms-win-* ]] && continue
         faults+=("$binary imports $import, neither shipped beside Tolvenar.exe nor in Windows")
     done
-    echo "checked: $binary, ${#imports[@]} imports"
+    stamp=$(pe_time "$top/$binary")
+    [[ $stamp == 0 ]] ||
+        faults+=("$binary: the PE header carries the time $stamp ($(date -u -d "@$stamp" '+%F %T UTC')), not 0")
+    echo "checked: $binary, ${#imports[@]} imports, header time $stamp"
 done
 
 ((${#faults[@]} == 0)) || fail "$(printf '%s\n' "${faults[@]}")"
 echo "ok: Tolvenar.exe is a GUI program with ASLR, high-entropy ASLR and DEP"
-echo "ok: ${#binaries[@]} program files import only what ships or what Windows has"
+echo "ok: ${#binaries[@]} program files import only what ships or what Windows has, with no time in their headers"

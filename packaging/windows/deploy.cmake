@@ -13,12 +13,16 @@ while(plugins)
 endwhile()
 
 # Qt's and the runtime's DLLs come with their symbol tables: stripped like the program when
-# the install strips (as CPack's does).
+# the install strips (as CPack's does). strip writes the time into each PE header it rewrites
+# (SOURCE_DATE_EPOCH when set): told 0, so that every program file, Tolvenar.exe included
+# (which the install stripped already), carries 0 there, as the linker leaves it.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
-        foreach(dll IN LISTS dlls)
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\"
+        file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\"
+                                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.exe\")
+        foreach(binary IN LISTS binaries)
+            execute_process(COMMAND \"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=0
+                                    \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\"
                             COMMAND_ERROR_IS_FATAL ANY)
         endforeach()
     endif()")
