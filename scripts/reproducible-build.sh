@@ -12,11 +12,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 keep=0
 [[ ${1:-} == --keep ]] && keep=1
-for tool in git cmake ninja cpack faketime cmp ar tar unzip zipinfo 7z makensis \
+missing() {
+    echo "reproducible-build.sh: $1 is missing (install-deps.sh build windows test)" >&2
+    exit 2
+}
+for tool in git cmake ninja cpack faketime cmp ar tar unzip zipinfo makensis \
             x86_64-w64-mingw32-g++-posix; do
-    command -v "$tool" >/dev/null ||
-        { echo "reproducible-build.sh: $tool is missing (install-deps.sh build windows test)" >&2; exit 2; }
+    command -v "$tool" >/dev/null || missing "$tool"
 done
+# 7-Zip lists and unpacks the installer: 7z (p7zip), or 7zz where only 7-Zip's own build is there.
+sevenzip=$(command -v 7z || command -v 7zz) || missing 7z
 started=$SECONDS
 
 commit=$(git -C "$root" rev-parse HEAD)
@@ -59,6 +64,7 @@ for run in first second; do
     echo "Building in $dir$([[ $run == second ]] && echo ', a day later (faketime -f +1d)')"
     wrap=()
     [[ $run == second ]] && wrap=(faketime -f +1d)
+    # shellcheck disable=SC2016 # $1 is the inner shell's
     if ! "${wrap[@]}" bash -c 'build "$1"' _ "$dir" >"$work/$run.log" 2>&1; then
         tail -n 40 "$work/$run.log" >&2
         echo "reproducible-build.sh: the $run build failed (log above; --keep keeps it whole)" >&2
@@ -84,8 +90,8 @@ unpack() {
             unzip -q "$file" -d "$into"
             ;;
         exe)
-            7z l "$file" | sed -n '/^   Date/,$p' >"$into.list"
-            7z x -y -o"$into" "$file" >/dev/null
+            "$sevenzip" l "$file" | sed -n '/^   Date/,$p' >"$into.list"
+            "$sevenzip" x -y -o"$into" "$file" >/dev/null
             ;;
     esac
 }
@@ -120,9 +126,9 @@ compare() {
     done < <(cd "$work/diff/2" && find . -type f | sort)
     ((inside)) || echo "    every file inside is the same: the archive itself differs"
 }
-compare deb build/tolvenar_${version}_amd64.deb
-compare zip build-windows/Tolvenar-$version-win64.zip
-compare exe build-windows/Tolvenar-$version-win64.exe
+compare deb "build/tolvenar_${version}_amd64.deb"
+compare zip "build-windows/Tolvenar-$version-win64.zip"
+compare exe "build-windows/Tolvenar-$version-win64.exe"
 echo "Took $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
 if ((differs)); then
     echo "FAIL: the release files of $commit do not rebuild byte for byte" >&2
