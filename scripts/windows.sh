@@ -15,6 +15,10 @@ fi
 bash scripts/install-deps.sh build windows
 TOLVENAR_WINDOWS_QT=$(bash scripts/windows-qt.sh)
 export TOLVENAR_WINDOWS_QT
+# rcc dates the embedded pictures, and CPack the zip's files, by the commit rather than by the
+# checkout and the build (unless SOURCE_DATE_EPOCH is set already): a release rebuilds the same.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+export SOURCE_DATE_EPOCH
 cmake --preset windows
 cmake --build --preset windows
 (cd build-windows && cpack)
