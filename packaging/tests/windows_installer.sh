@@ -78,36 +78,41 @@ check_installed() {
     other=$(other_scope "$scope")
     folder=$(unix_path "${scope_folder[$scope]}")
     for file in "${expected[@]}"; do
-        wait_until test -f "$folder/$file" || fail "$scope: not installed: ${scope_folder[$scope]}\\$file"
+        wait_until test -f "$folder/$file" ||
+            fail "${scope_name[$scope]}: not installed: ${scope_folder[$scope]}\\$file"
     done
     reg_export "${scope_root[$scope]}\\$uninstall_key" >"$work/entry.txt" ||
-        fail "$scope: no entry in Apps and features under ${scope_root[$scope]}"
-    grep -q '"DisplayName"="Tolvenar' "$work/entry.txt" || fail "$scope: the entry has no name"
+        fail "${scope_name[$scope]}: no entry in Apps and features under ${scope_root[$scope]}"
+    grep -q '"DisplayName"="Tolvenar' "$work/entry.txt" || fail "${scope_name[$scope]}: the entry has no name"
     grep -qiF "\"InstallLocation\"=\"${scope_folder[$scope]//\\/\\\\}\"" "$work/entry.txt" ||
-        fail "$scope: the entry names another folder: $(grep InstallLocation "$work/entry.txt")"
+        fail "${scope_name[$scope]}: the entry names another folder: $(grep InstallLocation "$work/entry.txt")"
     ! reg_export "${scope_root[$other]}\\$uninstall_key" >/dev/null ||
-        fail "$scope: a second entry in Apps and features, under ${scope_root[$other]}"
+        fail "${scope_name[$scope]}: a second entry in Apps and features, under ${scope_root[$other]}"
     shortcut=$(unix_path "${scope_programs[$scope]}\\Tolvenar\\Tolvenar.lnk")
-    [[ -f $shortcut ]] || fail "$scope: no Start-menu shortcut: $(find "$WINEPREFIX/drive_c" -name '*.lnk')"
+    [[ -f $shortcut ]] ||
+        fail "${scope_name[$scope]}: no Start-menu shortcut: $(find "$WINEPREFIX/drive_c" -name '*.lnk')"
     grep -qaiF "${scope_folder[$scope]}\\Tolvenar.exe" "$shortcut" ||
-        fail "$scope: the shortcut does not start ${scope_folder[$scope]}\\Tolvenar.exe"
-    [[ ! -e $(unix_path "${scope_folder[$other]}") ]] || fail "$scope: files left in the $other folder"
+        fail "${scope_name[$scope]}: the shortcut does not start ${scope_folder[$scope]}\\Tolvenar.exe"
+    [[ ! -e $(unix_path "${scope_folder[$other]}") ]] ||
+        fail "${scope_name[$scope]}: files left in the folder for ${scope_name[$other]}"
     [[ ! -e $(unix_path "${scope_programs[$other]}\\Tolvenar") ]] ||
-        fail "$scope: a shortcut left in the $other Start menu"
+        fail "${scope_name[$scope]}: a shortcut left in the Start menu for ${scope_name[$other]}"
 }
 # Uninstalled silently with the switches given (after /S): no file, shortcut or entry left in
 # either scope. The uninstaller copies itself away and ends before it is done.
+absent_key() { ! reg_export "$1" >/dev/null; }
 uninstall() {
     local scope=$1 folder scope_
     shift
     folder=$(unix_path "${scope_folder[$scope]}")
-    "$wine" "${scope_folder[$scope]}\\Uninstall.exe" /S "$@" || fail "$scope: the silent uninstall ended with $?"
-    wait_until test ! -e "$folder" || fail "$scope: left behind: $(cd "$folder" && find . -type f)"
+    "$wine" "${scope_folder[$scope]}\\Uninstall.exe" /S "$@" ||
+        fail "${scope_name[$scope]}: the silent uninstall ended with $?"
+    wait_until test ! -e "$folder" || fail "${scope_name[$scope]}: left behind: $(cd "$folder" && find . -type f)"
     for scope_ in user all; do
-        [[ ! -e $(unix_path "${scope_programs[$scope_]}\\Tolvenar") ]] ||
-            fail "$scope: the Start-menu shortcut stayed"
-        ! reg_export "${scope_root[$scope_]}\\$uninstall_key" >/dev/null ||
-            fail "$scope: the Apps and features entry under ${scope_root[$scope_]} stayed"
+        wait_until test ! -e "$(unix_path "${scope_programs[$scope_]}\\Tolvenar")" ||
+            fail "${scope_name[$scope]}: the Start-menu shortcut stayed"
+        wait_until absent_key "${scope_root[$scope_]}\\$uninstall_key" ||
+            fail "${scope_name[$scope]}: the Apps and features entry under ${scope_root[$scope_]} stayed"
     done
 }
 
@@ -128,10 +133,12 @@ for case in "${upgrades[@]}"; do
     echo "ok: /S${first:+ $first} installs for ${scope_name[$first_scope]}"
     "$wine" reg add "${scope_root[$first_scope]}\\$uninstall_key" /v Planted /d earlier /f >/dev/null 2>&1 ||
         fail "could not mark the earlier entry"
-    "$wine" "$installer" /S ${second:+"$second"} || fail "the silent install /S $second over /S $first ended with $?"
+    "$wine" "$installer" /S ${second:+"$second"} ||
+        fail "the silent install /S $second over /S $first ended with $?"
     check_installed "$last_scope"
     ! grep -q '"Planted"' "$work/entry.txt" || fail "/S $second over /S $first kept the earlier entry"
-    echo "ok: /S${second:+ $second} over /S${first:+ $first} replaces it, for ${scope_name[$last_scope]}, with one entry"
+    echo "ok: /S${second:+ $second} over /S${first:+ $first} replaces it, for ${scope_name[$last_scope]}," \
+        "with one entry"
     uninstall "$last_scope"
 done
 
