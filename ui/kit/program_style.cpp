@@ -3,8 +3,24 @@
 #include "assets/deferred_icon.h"
 
 #include <QPointer>
+#include <QStyleFactory>
 
 namespace tolvenar {
+
+namespace {
+
+// The platform's style, but Windows Vista's in place of Windows 11's (null: the platform's).
+QStyle* BaseStyle() {
+#ifdef Q_OS_WIN
+    return QStyleFactory::create(QStringLiteral("windowsvista"));
+#else
+    return nullptr;
+#endif
+}
+
+}  // namespace
+
+ProgramStyle::ProgramStyle() : QProxyStyle(BaseStyle()) {}
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                  const QWidget* widget) const {

@@ -2,6 +2,8 @@
 // overflow buttons of menu and tool bars are read when first drawn. Every menu bar makes its
 // overflow button at once, and Qt reads its icon then (probing every image plugin installed
 // for it), while the program's menu bars never overflow.
+// On Windows the style is Windows Vista's on every version: Qt 6.7 and later pick their Windows
+// 11 style on Windows 11, whose taller, padded controls do not fit the windows' fixed layouts.
 #pragma once
 
 #include <QProxyStyle>
@@ -10,7 +12,7 @@ namespace tolvenar {
 
 class ProgramStyle : public QProxyStyle {
   public:
-    ProgramStyle() = default;
+    ProgramStyle();
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
