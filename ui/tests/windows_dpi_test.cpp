@@ -29,44 +29,70 @@ using namespace tolvenar;
 namespace {
 
 constexpr char kChildMode[] = "--check-input-window";
-// Where Windows and Wine keep the screen's dots per inch: the user's desktop settings (Wine 8
-// reads these) and the current hardware profile's fonts (Wine 9 and later read these, as the
-// setting that winecfg writes). Both are set, and both put back.
-const QStringList kDpiKeys = {QStringLiteral("HKCU\\Control Panel\\Desktop"),
-                              QStringLiteral("HKCC\\Software\\Fonts")};
+// One registry value that carries the screen's dots per inch.
+struct DpiSetting {
+    QString Key;
+    QString Name;
+};
 
-// LogPixels under `key` as reg query shows it ("0x90"), or nothing when the value is absent.
-std::optional<QString> LogPixels(const QString& key) {
-    return testing::RegistryValue(key, QStringLiteral("LogPixels"));
+// The registry key of the primary display's source, under the current hardware profile, as
+// HKLM\HARDWARE\DEVICEMAP\VIDEO names it ("\Registry\Machine\System\...\0000"); nothing
+// where there is none.
+std::optional<QString> DisplaySourceKey() {
+    const std::optional<QString> path = testing::RegistryValue(
+        QStringLiteral("HKLM\\HARDWARE\\DEVICEMAP\\VIDEO"), QStringLiteral("\\Device\\Video0"));
+    const QString prefix = QStringLiteral("\\Registry\\Machine\\");
+    if (!path || !path->startsWith(prefix, Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    const QString key = QStringLiteral("HKCC\\") + path->mid(prefix.size());
+    if (!testing::Reg({QStringLiteral("query"), key})) {
+        return std::nullopt;
+    }
+    return key;
 }
 
-std::vector<std::optional<QString>> AllLogPixels() {
+// Where Windows and Wine keep the screen's dots per inch: the user's desktop settings (Wine 8
+// reads these for every process) and the current hardware profile's fonts (the setting that
+// winecfg writes). Wine 10 takes a monitor's own value from its display source's "Dpi", which
+// it writes once as the session starts and reads again for each new process: that is set too,
+// where the source's key exists. Each is set, and each put back.
+std::vector<DpiSetting> DpiSettings() {
+    std::vector<DpiSetting> settings = {
+        {QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("LogPixels")},
+        {QStringLiteral("HKCC\\Software\\Fonts"), QStringLiteral("LogPixels")},
+    };
+    if (const std::optional<QString> source = DisplaySourceKey()) {
+        settings.push_back({*source, QStringLiteral("Dpi")});
+    }
+    return settings;
+}
+
+// Each setting's value as reg query shows it ("0x90"), or nothing when the value is absent.
+std::vector<std::optional<QString>> DpiValues(const std::vector<DpiSetting>& settings) {
     std::vector<std::optional<QString>> values;
-    for (const QString& key : kDpiKeys) {
-        values.push_back(LogPixels(key));
+    for (const DpiSetting& setting : settings) {
+        values.push_back(testing::RegistryValue(setting.Key, setting.Name));
     }
     return values;
 }
 
-bool SetLogPixels(const QString& key, const QString& value) {
-    return testing::SetRegistryValue(key, QStringLiteral("LogPixels"), QStringLiteral("REG_DWORD"),
-                                     value);
-}
-
-bool SetLogPixels(const QString& value) {
+bool SetDpi(const std::vector<DpiSetting>& settings, const QString& value) {
     bool all = true;
-    for (const QString& key : kDpiKeys) {
-        all = SetLogPixels(key, value) && all;
+    for (const DpiSetting& setting : settings) {
+        all = testing::SetRegistryValue(setting.Key, setting.Name, QStringLiteral("REG_DWORD"),
+                                        value) &&
+              all;
     }
     return all;
 }
 
-bool RestoreLogPixels(const std::vector<std::optional<QString>>& values) {
+bool RestoreDpi(const std::vector<DpiSetting>& settings,
+                const std::vector<std::optional<QString>>& values) {
     bool all = true;
-    for (qsizetype i = 0; i < kDpiKeys.size(); ++i) {
-        all = testing::RestoreRegistryValue(kDpiKeys.at(i), QStringLiteral("LogPixels"),
-                                            QStringLiteral("REG_DWORD"),
-                                            values.at(static_cast<std::size_t>(i))) &&
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        all = testing::RestoreRegistryValue(settings.at(i).Key, settings.at(i).Name,
+                                            QStringLiteral("REG_DWORD"), values.at(i)) &&
               all;
     }
     return all;
@@ -154,12 +180,13 @@ QSize ProgramClientSize() {
 class WindowsDpiTest : public QObject {
     Q_OBJECT
   private:
+    std::vector<DpiSetting> settings_;
     std::vector<std::optional<QString>> original_;
 
-    // Sets LogPixels to `dpi`; then the child checks the labels, and the real program's input
-    // window is measured. An empty size when either failed.
+    // Sets the dots per inch to `dpi`; then the child checks the labels, and the real program's
+    // input window is measured. An empty size when either failed.
     QSize ClientSizeAt(int dpi) {
-        if (!SetLogPixels(QString::number(dpi))) {
+        if (!SetDpi(settings_, QString::number(dpi))) {
             return {};
         }
         QProcess child;
@@ -177,10 +204,17 @@ class WindowsDpiTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { original_ = AllLogPixels(); }
+    void initTestCase() {
+        settings_ = DpiSettings();
+        for (const DpiSetting& setting : settings_) {
+            qInfo("dots per inch set as %s under %s", qPrintable(setting.Name),
+                  qPrintable(setting.Key));
+        }
+        original_ = DpiValues(settings_);
+    }
     void cleanupTestCase() {
-        QVERIFY(RestoreLogPixels(original_));
-        QVERIFY(AllLogPixels() == original_);
+        QVERIFY(RestoreDpi(settings_, original_));
+        QVERIFY(DpiValues(settings_) == original_);
     }
 
     // Each side 1.5 times as long, give or take the pixel that rounding half pixels takes.
