@@ -2,8 +2,8 @@
 // overflow buttons of menu and tool bars are read when first drawn. Every menu bar makes its
 // overflow button at once, and Qt reads its icon then (probing every image plugin installed
 // for it), while the program's menu bars never overflow.
-// On Windows the style is Windows Vista's on every version: Qt 6.7 and later pick their Windows
-// 11 style on Windows 11, whose taller, padded controls do not fit the windows' fixed layouts.
+// On Windows the style is Windows Vista's on every version, the one the windows' fixed layouts
+// are drawn and checked with: Qt 6.7 and later would pick their Windows 11 style on Windows 11.
 #pragma once
 
 #include <QProxyStyle>
