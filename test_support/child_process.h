@@ -25,6 +25,7 @@ namespace tolvenar::testing {
 struct ChildResult {
     bool Finished = false;  // ended by itself with status 0
     QString Output;
+    QString Failure;  // when not Finished: how it ended, and its standard error
 };
 
 // Runs `program` on the offscreen platform and waits for it; its standard output with line
@@ -38,10 +39,30 @@ inline ChildResult RunChild(
     child.setProcessEnvironment(offscreen);
     child.start(program, arguments);
     ChildResult result;
-    result.Finished = child.waitForFinished(60000) && child.exitCode() == 0;
+    const bool ended = child.waitForFinished(60000);
+    result.Finished = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     // Windows' C library ends the child's lines with CR LF.
     result.Output = QString::fromUtf8(child.readAllStandardOutput())
                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!result.Finished) {
+        // What a failure report needs to tell a crash, a hang and a refused start apart.
+        QString how = QStringLiteral("did not end in 60 s");
+        if (child.error() == QProcess::FailedToStart) {
+            how = QStringLiteral("did not start");
+        } else if (ended) {
+            how = child.exitStatus() == QProcess::NormalExit ? QStringLiteral("ended")
+                                                             : QStringLiteral("crashed");
+        }
+        result.Failure = QStringLiteral("%1, exit code %2 (%3); stdout: %4; stderr: %5")
+                             .arg(how)
+                             .arg(child.exitCode())
+                             .arg(child.errorString(), result.Output,
+                                  QString::fromLocal8Bit(child.readAllStandardError()));
+        if (!ended && child.state() != QProcess::NotRunning) {
+            child.kill();
+            child.waitForFinished();
+        }
+    }
     return result;
 }
 
@@ -132,7 +153,7 @@ class FreshStore {
 inline QString DurationSeenByAnotherProcess(const QString& folder) {
     const ChildResult child = RunChild(QCoreApplication::applicationFilePath(),
                                        {QString::fromLatin1(kReadDurationMode), folder});
-    return child.Finished ? child.Output : QStringLiteral("<child failed>");
+    return child.Finished ? child.Output : QStringLiteral("<child failed: %1>").arg(child.Failure);
 }
 
 }  // namespace tolvenar::testing

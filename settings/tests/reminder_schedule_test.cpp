@@ -121,7 +121,7 @@ class ReminderScheduleTest : public QObject {
             QCoreApplication::applicationFilePath(),
             {QString::fromLatin1(kCheckReminderMode), store_->folder().path(), "2024-03-01"},
             environment);
-        QVERIFY(child.Finished);
+        QVERIFY2(child.Finished, qPrintable(child.Failure));
         QCOMPARE(child.Output, QStringLiteral("due=%1\n%2")
                                    .arg(due ? 1 : 0)
                                    .arg(keeps ? stored : QStringLiteral("2024-03-01")));

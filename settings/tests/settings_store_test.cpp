@@ -41,12 +41,12 @@ class SettingsStoreTest : public QObject {
         const ChildResult first =
             RunChild(self, {QString::fromLatin1(kCheckReminderMode), kNativeStore, "2024-03-01"},
                      environment);
-        QVERIFY(first.Finished);
+        QVERIFY2(first.Finished, qPrintable(first.Failure));
         QCOMPARE(first.Output, QStringLiteral("due=0\n2024-03-01"));
         const ChildResult later =
             RunChild(self, {QString::fromLatin1(kCheckReminderMode), kNativeStore, "2024-03-20"},
                      environment);
-        QVERIFY(later.Finished);
+        QVERIFY2(later.Finished, qPrintable(later.Failure));
         QCOMPARE(later.Output, QStringLiteral("due=1\n2024-03-20"));
         const QString file = folder_->path() + '/' + name + '/' + name + ".conf";
 #ifdef Q_OS_WIN
@@ -89,7 +89,7 @@ class SettingsStoreTest : public QObject {
 
         // Ten days after the stored date: not due, and the date is kept (a store not found
         // would have been a first run, storing 2024-03-01).
-        QVERIFY(child.Finished);
+        QVERIFY2(child.Finished, qPrintable(child.Failure));
         QCOMPARE(child.Output, QStringLiteral("due=0\n2024-02-20"));
         QStringList folders = QDir(folder_->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         folders.sort(Qt::CaseSensitive);

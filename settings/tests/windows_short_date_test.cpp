@@ -77,7 +77,7 @@ class WindowsShortDateTest : public QObject {
         QCOMPARE(ShortDateInRegistry(), std::optional(format));
         const ChildResult child = RunChild(QCoreApplication::applicationFilePath(),
                                            {QString::fromLatin1(kShortDateMode)});
-        QVERIFY(child.Finished);
+        QVERIFY2(child.Finished, qPrintable(child.Failure));
         QCOMPARE(child.Output, format + u'\n' + fifteenthOfFebruary);
     }
 
@@ -125,7 +125,7 @@ class WindowsShortDateTest : public QObject {
         const ChildResult child =
             RunChild(QCoreApplication::applicationFilePath(),
                      {QString::fromLatin1(kCheckReminderMode), store_->folder().path(), kToday});
-        QVERIFY(child.Finished);
+        QVERIFY2(child.Finished, qPrintable(child.Failure));
         QCOMPARE(child.Output,
                  QStringLiteral("due=%1\n%2").arg(due ? 1 : 0).arg(due ? kToday : stored));
     }
