@@ -10,14 +10,14 @@ namespace tolvenar {
 namespace {
 
 // Every link control asks for its pointer: decode each file once and keep it.
-QPixmap ReadIconFile(std::string_view relativePath) {
+QPixmap ReadPointerFile(std::string_view relativePath) {
     return pictures::CachedPicture(pictures::ResourcePath(relativePath), [relativePath] {
         return QPixmap::fromImage(pictures::ReadPicture(relativePath, "ico"));
     });
 }
 
 QCursor HandPointerFrom(std::string_view relativePath) {
-    const QPixmap hand = ReadIconFile(relativePath);
+    const QPixmap hand = ReadPointerFile(relativePath);
     if (hand.isNull()) {
         return QCursor(Qt::PointingHandCursor);
     }
@@ -34,7 +34,9 @@ QIcon WindowIcon() {
 }
 
 QPixmap WindowIconPicture() {
-    return ReadIconFile(pictures::kWindowIconFile);
+    return pictures::CachedPicture(pictures::ResourcePath(pictures::kWindowIconFile), [] {
+        return QPixmap::fromImage(pictures::ReadPicture(pictures::kWindowIconFile, "png"));
+    });
 }
 
 QPoint HandPointerHotSpot() {

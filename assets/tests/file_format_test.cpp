@@ -123,7 +123,7 @@ TEST_P(FixedPictureFile, IsOneImageOf32By32AtItsColourDepth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IconAndPointers, FixedPictureFile,
-                         ::testing::Values(IconCase{pictures::kWindowIconFile, 1, 8, 0},
+                         ::testing::Values(IconCase{pictures::kProgramFileIconFile, 1, 8, 0},
                                            IconCase{pictures::kHandMonoFile, 2, 1, 2},
                                            IconCase{pictures::kHandColourFile, 2, 4, 16}),
                          [](const ::testing::TestParamInfo<IconCase>& info) {

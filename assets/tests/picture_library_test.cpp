@@ -2,6 +2,7 @@
 // entry number), the picture boxes' default pictures, the window icon and the hand pointers.
 #include "assets/fixed_pictures.h"
 #include "assets/image_lists.h"
+#include "assets/picture_tables.h"
 
 #include <QSet>
 #include <QtTest>
@@ -162,6 +163,16 @@ class PictureLibraryTest : public QObject {
         QVERIFY(qGray(centre) < 80);  // a dark silhouette
         QVERIFY(!WindowIcon().isNull());
         QVERIFY(WindowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    // The window icon shows what Windows shows for the program file, pixel for pixel: the two
+    // files are made from one drawing, and one changed alone would show two different icons.
+    void windowIconIsTheProgramFileIcon() {
+        const QImage fileIcon(
+            QStringLiteral(TOLVENAR_ASSETS_DIR "/") + Text(pictures::kProgramFileIconFile), "ico");
+        QVERIFY(!fileIcon.isNull());
+        QCOMPARE(WindowIconPicture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 fileIcon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     // The window icon, read when first asked for, gives what an icon made of its picture at

@@ -46,8 +46,10 @@ std::vector<RenderJob> AllRenderJobs() {
             ++entry;
         }
     }
-    jobs.push_back({"fixed", 0, FromView(kWindowIconFile), "assets/src/icon/tolvenar.svg",
-                    "assets/" + FromView(kWindowIconFile)});
+    for (const std::string_view icon : {kWindowIconFile, kProgramFileIconFile}) {
+        jobs.push_back({"fixed", 0, FromView(icon), "assets/src/icon/tolvenar.svg",
+                        "assets/" + FromView(icon)});
+    }
     // The installed desktop icons, drawn from the same source at each freedesktop size.
     for (int size : kDesktopIconSizes) {
         jobs.push_back({"hicolor", 0, QString::number(size) + ".png",
@@ -89,6 +91,9 @@ QByteArray EncodeJobRaster(const RenderJob& job, const QImage& raster) {
     }
     if (job.Entry == 0) {
         if (job.Key == FromView(kWindowIconFile)) {
+            return EncodePalettePng(raster);
+        }
+        if (job.Key == FromView(kProgramFileIconFile)) {
             return EncodePaletteIcon(raster);
         }
         const int bits = job.Key == FromView(kHandMonoFile) ? 1 : 4;
@@ -110,7 +115,9 @@ PixelTolerance JobTolerance(const RenderJob& job) {
         return kPngTolerance;
     }
     if (job.Entry == 0) {
-        return job.Key == FromView(kWindowIconFile) ? kIconTolerance : kCursorTolerance;
+        return job.Key == FromView(kWindowIconFile) || job.Key == FromView(kProgramFileIconFile)
+                   ? kIconTolerance
+                   : kCursorTolerance;
     }
     const ListTable* list = ListOf(job);
     if (list != nullptr && list->Format == StoredFormat::Gif) {
