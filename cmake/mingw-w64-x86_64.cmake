@@ -20,6 +20,19 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Debian's Qt tools (moc, uic, rcc) of the same version run on the build machine.
-set(QT_HOST_PATH /usr CACHE PATH "Host Qt prefix")
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "Host Qt CMake packages")
+# Qt's tools for the build machine (moc, uic, rcc), of the same version as Qt for Windows: those
+# that scripts/windows-qt.sh built beside it from the same source, where it did (the machine's
+# own Qt is older), else Debian's. Qt's own build passes them on its command line.
+if(DEFINED ENV{TOLVENAR_WINDOWS_QT} AND EXISTS "$ENV{TOLVENAR_WINDOWS_QT}/../host/.complete")
+    get_filename_component(tolvenar_qt_host "$ENV{TOLVENAR_WINDOWS_QT}/../host" ABSOLUTE)
+    set(QT_HOST_PATH ${tolvenar_qt_host} CACHE PATH "Host Qt prefix" FORCE)
+    set(QT_HOST_PATH_CMAKE_DIR ${tolvenar_qt_host}/lib/cmake CACHE PATH "Host Qt CMake packages"
+        FORCE)
+elseif(DEFINED ENV{TOLVENAR_WINDOWS_QT})
+    set(QT_HOST_PATH /usr CACHE PATH "Host Qt prefix" FORCE)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "Host Qt CMake packages"
+        FORCE)
+else()
+    set(QT_HOST_PATH /usr CACHE PATH "Host Qt prefix")
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "Host Qt CMake packages")
+endif()
