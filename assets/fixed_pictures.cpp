@@ -9,15 +9,15 @@ namespace tolvenar {
 
 namespace {
 
-// Every link control asks for its pointer: decode each file once and keep it.
-QPixmap ReadPointerFile(std::string_view relativePath) {
-    return pictures::CachedPicture(pictures::ResourcePath(relativePath), [relativePath] {
-        return QPixmap::fromImage(pictures::ReadPicture(relativePath, "ico"));
+// Every window and link control asks for its icon or pointer: decode each file once and keep it.
+QPixmap ReadFixedPicture(std::string_view relativePath, const char* format) {
+    return pictures::CachedPicture(pictures::ResourcePath(relativePath), [relativePath, format] {
+        return QPixmap::fromImage(pictures::ReadPicture(relativePath, format));
     });
 }
 
 QCursor HandPointerFrom(std::string_view relativePath) {
-    const QPixmap hand = ReadPointerFile(relativePath);
+    const QPixmap hand = ReadFixedPicture(relativePath, "ico");
     if (hand.isNull()) {
         return QCursor(Qt::PointingHandCursor);
     }
@@ -34,9 +34,7 @@ QIcon WindowIcon() {
 }
 
 QPixmap WindowIconPicture() {
-    return pictures::CachedPicture(pictures::ResourcePath(pictures::kWindowIconFile), [] {
-        return QPixmap::fromImage(pictures::ReadPicture(pictures::kWindowIconFile, "png"));
-    });
+    return ReadFixedPicture(pictures::kWindowIconFile, "png");
 }
 
 QPoint HandPointerHotSpot() {
