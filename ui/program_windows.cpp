@@ -3,6 +3,7 @@
 #include "ui/display_window.h"
 #include "ui/end_program.h"
 #include "ui/input_window.h"
+#include "ui/kit/xlib_request_records.h"
 #include "ui/refer_friend_window.h"
 
 namespace tolvenar {
@@ -25,6 +26,8 @@ InputWindow& ProgramWindows::inputWindow() {
 DisplayWindow& ProgramWindows::displayWindow() {
     if (!display_) {
         display_ = new DisplayWindow(*this);
+        // A display window is made for every reading: free what X11 keeps of each.
+        QObject::connect(display_, &QObject::destroyed, [] { ReleaseXlibRequestRecords(); });
     }
     return *display_;
 }

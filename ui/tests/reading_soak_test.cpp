@@ -1,5 +1,6 @@
 // Memory stays flat over many readings: after a warm-up, requesting a reading and going back
-// again and again keeps no more memory than a few bytes a reading.
+// again and again keeps no more memory than a few bytes a reading. Run offscreen and on a
+// private X server, where X11 keeps records of its own for every window made.
 #include "display_harness.h"
 
 #include "ui/application_setup.h"
@@ -81,8 +82,9 @@ class ReadingSoakTest : public QObject {
         const long heapGrowth = HeapInUse() - heapBefore;
         qInfo("%d readings: heap %+ld bytes (%+ld a reading), resident set %+ld kB", kReadings,
               heapGrowth, heapGrowth / kReadings, ResidentKb() - residentBefore);
-        // 100 bytes a reading is 100 kB over 1,000 readings.
-        QVERIFY2(heapGrowth < 100 * kReadings,
+        // The resident set may grow by 100 kB over 1,000 readings, and each block kept costs the
+        // heap more than its bytes: 72 bytes a reading in use grew it by 130 kB. A quarter of it.
+        QVERIFY2(heapGrowth < 25 * kReadings,
                  qPrintable(QStringLiteral("heap grew %1 bytes").arg(heapGrowth)));
     }
 };
