@@ -47,7 +47,7 @@ if [ -n "${SOAK_SMAPS:-}" ]; then
     # Resident kB per mapping (address range and name; the heap, which grows in place, by its
     # name alone), before and after; the changed ones.
     rss_by_mapping() {
-        awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6 == "[heap]" ? $6 : $1 " " ($6 == "" ? "[anon]" : $6) }
+        awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6 == "[heap]" ? "- [heap]" : $1 " " ($6 == "" ? "[anon]" : $6) }
              /^Rss:/ { print name, $2 }' "$1" | sort
     }
     join -a1 -a2 -e0 -o 0,1.2,2.2 -j1 \
