@@ -1,9 +1,13 @@
 #include "assets/fixed_pictures.h"
 
 #include "assets/deferred_icon.h"
+#include "assets/icon/window_icon_pixels.h"
 #include "assets/picture_cache.h"
 #include "assets/picture_tables.h"
 #include "assets/resources.h"
+
+#include <QImage>
+#include <QList>
 
 namespace tolvenar {
 
@@ -33,8 +37,16 @@ QIcon WindowIcon() {
     return DeferredIcon([] { return QIcon(WindowIconPicture()); });
 }
 
+// Built from the pixel table, as the platform takes it: no file is decoded.
 QPixmap WindowIconPicture() {
-    return ReadFixedPicture(pictures::kWindowIconFile, "png");
+    return pictures::CachedPicture(QStringLiteral("window icon"), [] {
+        using pictures::kIconSize;
+        QImage indexed(pictures::kWindowIconIndices.data(), kIconSize, kIconSize, kIconSize,
+                       QImage::Format_Indexed8);
+        indexed.setColorTable(
+            QList<QRgb>(pictures::kWindowIconPalette.begin(), pictures::kWindowIconPalette.end()));
+        return QPixmap::fromImage(indexed);
+    });
 }
 
 QPoint HandPointerHotSpot() {

@@ -101,12 +101,12 @@ inline constexpr std::array<const ListTable*, 4> kAllLists = {&kSunsignList, &kS
 
 // The fixed pictures: the window icon and the two hand pointers, all 32 x 32.
 inline constexpr int kIconSize = 32;
-// PNG, which Qt reads without loading an image plugin: the window icon is read as the first
-// window is made under X11 and Windows.
-inline constexpr std::string_view kWindowIconFile = "icon/tolvenar.png";
-// The same picture as an icon file, for the program file and the installer on Windows; not
-// embedded.
+// The program file's icon, for the program file and the installer on Windows; not embedded.
 inline constexpr std::string_view kProgramFileIconFile = "icon/tolvenar.ico";
+// Its pixels as a palette and one index a pixel, from which the window icon is built with no
+// image reader: under X11 and Windows it is read as the first window is made, and an image
+// reader makes Qt look through every installed image plugin.
+inline constexpr std::string_view kWindowIconPixelsFile = "icon/window_icon_pixels.h";
 inline constexpr std::string_view kHandMonoFile = "cursor/hand_mono.cur";  // two colours
 inline constexpr std::string_view kHandColourFile = "cursor/hand_16.cur";  // sixteen colours
 

@@ -25,10 +25,6 @@ QByteArray EncodePng(const QImage& image);
 // becomes transparent.
 QByteArray EncodePaletteIcon(const QImage& image);
 
-// PNG of the pixels EncodePaletteIcon stores for the same image (its palette and mask), so
-// that a PNG and an icon file made from one drawing show the same picture.
-QByteArray EncodePalettePng(const QImage& image);
-
 // Single-image cursor (.cur) with its hot spot in the directory entry: bitsPerPixel 1
 // (black and white) or 4 (the 16 standard colours).
 QByteArray EncodeCursor(const QImage& image, int bitsPerPixel, int hotX, int hotY);

@@ -173,20 +173,6 @@ QByteArray EncodePaletteIcon(const QImage& image) {
     return WriteIconFile(MapToPalette(argb, IconPalette(argb), 8), 1, 0, 0);
 }
 
-QByteArray EncodePalettePng(const QImage& image) {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    const IndexedImage indexed = MapToPalette(argb, IconPalette(argb), 8);
-    QImage shown(indexed.Width, indexed.Height, QImage::Format_ARGB32);
-    for (int y = 0; y < indexed.Height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = 0; x < indexed.Width; ++x) {
-            const auto at = static_cast<std::size_t>(y * indexed.Width + x);
-            row[x] = indexed.Opaque[at] ? indexed.Palette[indexed.Index[at]] : qRgba(0, 0, 0, 0);
-        }
-    }
-    return EncodePng(shown);
-}
-
 QByteArray EncodeCursor(const QImage& image, int bitsPerPixel, int hotX, int hotY) {
     std::vector<QRgb> palette;
     if (bitsPerPixel == 1) {

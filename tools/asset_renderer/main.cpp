@@ -7,7 +7,10 @@
 //                                        another processor's rasteriser (pixel_compare.h);
 //                                        exit 1 on any difference beyond it
 #include "contact_sheet.h"
+#include "pixel_table.h"
 #include "render_plan.h"
+
+#include "assets/picture_tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +83,37 @@ bool MatchesCommitted(const RenderJob& job, const QImage& raster, const QByteArr
     return true;
 }
 
+// The window icon's pixel table, made from the committed program file icon rather than from the
+// drawing, so that the two never differ: written, or with `check` compared byte for byte.
+bool WindowIconTable(const QString& root, bool check) {
+    const QString iconFile =
+        QString::fromUtf8(QByteArrayView(tolvenar::pictures::kProgramFileIconFile));
+    const QString output =
+        root + "/assets/" +
+        QString::fromUtf8(QByteArrayView(tolvenar::pictures::kWindowIconPixelsFile));
+    const QImage icon(root + "/assets/" + iconFile, "ico");
+    const QByteArray header =
+        icon.isNull() ? QByteArray() : tolvenar::assetrender::WindowIconPixelsHeader(icon);
+    if (header.isEmpty()) {
+        Say("FAILED  " + output + ": cannot make it from " + iconFile);
+        return false;
+    }
+    if (check) {
+        QFile committed(output);
+        if (!committed.open(QIODevice::ReadOnly) || committed.readAll() != header) {
+            Say("DIFFERS " + output + ": not made from the committed " + iconFile +
+                "; re-render and commit it");
+            return false;
+        }
+        return true;
+    }
+    if (!WriteFile(output, header)) {
+        Say("FAILED  " + output + ": cannot write");
+        return false;
+    }
+    return true;
+}
+
 int Run(const QString& root, bool check) {
     int failures = 0;
     std::map<QString, Largest> largestByKind;
@@ -114,6 +148,9 @@ int Run(const QString& root, bool check) {
             Say("FAILED  " + Describe(job) + ": cannot write");
             ++failures;
         }
+    }
+    if (!WindowIconTable(root, check)) {
+        ++failures;
     }
     missing.removeDuplicates();
     for (const QString& source : missing) {

@@ -46,10 +46,8 @@ std::vector<RenderJob> AllRenderJobs() {
             ++entry;
         }
     }
-    for (const std::string_view icon : {kWindowIconFile, kProgramFileIconFile}) {
-        jobs.push_back({"fixed", 0, FromView(icon), "assets/src/icon/tolvenar.svg",
-                        "assets/" + FromView(icon)});
-    }
+    jobs.push_back({"fixed", 0, FromView(kProgramFileIconFile), "assets/src/icon/tolvenar.svg",
+                    "assets/" + FromView(kProgramFileIconFile)});
     // The installed desktop icons, drawn from the same source at each freedesktop size.
     for (int size : kDesktopIconSizes) {
         jobs.push_back({"hicolor", 0, QString::number(size) + ".png",
@@ -90,9 +88,6 @@ QByteArray EncodeJobRaster(const RenderJob& job, const QImage& raster) {
         return EncodePng(raster);
     }
     if (job.Entry == 0) {
-        if (job.Key == FromView(kWindowIconFile)) {
-            return EncodePalettePng(raster);
-        }
         if (job.Key == FromView(kProgramFileIconFile)) {
             return EncodePaletteIcon(raster);
         }
@@ -115,9 +110,7 @@ PixelTolerance JobTolerance(const RenderJob& job) {
         return kPngTolerance;
     }
     if (job.Entry == 0) {
-        return job.Key == FromView(kWindowIconFile) || job.Key == FromView(kProgramFileIconFile)
-                   ? kIconTolerance
-                   : kCursorTolerance;
+        return job.Key == FromView(kProgramFileIconFile) ? kIconTolerance : kCursorTolerance;
     }
     const ListTable* list = ListOf(job);
     if (list != nullptr && list->Format == StoredFormat::Gif) {

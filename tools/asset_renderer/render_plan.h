@@ -26,8 +26,8 @@ QString HighDensityName(const QString& key);
 // Sizes of the desktop icons installed under share/icons/hicolor.
 inline constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
-// All jobs in list order: the four image lists, then the window icon, the program file's icon,
-// the desktop icons and the two pointers.
+// All jobs in list order: the four image lists, then the program file's icon, the desktop icons
+// and the two pointers.
 std::vector<RenderJob> AllRenderJobs();
 
 // The job's drawing under `root` rasterised at its stored size (premultiplied ARGB); a null
