@@ -7,3 +7,9 @@ if(NOT WIN32 AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$
     add_compile_options(-ffunction-sections -fdata-sections)
     add_link_options(-Wl,--gc-sections)
 endif()
+
+# The release build optimises for size: the windows' code spends its time in Qt, and -O3 made it
+# a quarter larger for no measured gain. The reading engine keeps -O3 (engine/CMakeLists.txt).
+if(NOT WIN32)
+    string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+endif()

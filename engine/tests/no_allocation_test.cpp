@@ -7,6 +7,13 @@
 #include <cstdlib>
 #include <new>
 
+// The replaced operators below pair operator new with malloc and operator delete with free. Once
+// they are inlined GCC sees free() called on what operator new returned and warns of a mismatch
+// that is not one.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 std::atomic<long> allocations{0};
 }
