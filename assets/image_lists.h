@@ -5,12 +5,17 @@
 
 #include "assets/picture_tables.h"
 
+#include <QImage>
 #include <QPixmap>
+#include <QString>
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tolvenar {
+
+struct PictureRequest;
 
 class ImageList {
   public:
@@ -28,10 +33,25 @@ class ImageList {
     int entryOf(std::string_view key) const;
 
   private:
-    QPixmap decode(std::string_view entryKey, bool highDensity) const;
+    friend void PrefetchPictures(std::span<const PictureRequest> requests);
+
+    QString cacheKey(int entry, bool highDensity) const;
+    QImage decodeImage(std::string_view entryKey, bool highDensity) const;
 
     const pictures::ListTable* table_;
 };
+
+// One entry of one list.
+struct PictureRequest {
+    const ImageList* List;
+    int Entry;
+};
+
+// Starts decoding, on a thread of Qt's global pool, those of the pictures that are neither kept
+// nor being decoded already; ImageList::picture() then takes the result, waiting for it if need
+// be. A reading's pictures are so decoded while its window is made, on a second core where
+// there is one. Called from the GUI thread; entries outside their list are left out.
+void PrefetchPictures(std::span<const PictureRequest> requests);
 
 // The file name of an entry's copy drawn at twice the size: "algiz.jpg" -> "algiz@2x.jpg".
 std::string HighDensityKey(std::string_view key);

@@ -4,10 +4,23 @@
 
 namespace tolvenar::pictures {
 
-QPixmap CachedPicture(const QString& key, const std::function<QPixmap()>& decode) {
-    // The keys are the list entries, the icon and the two pointers at one or two densities: a
-    // fixed set, so the table never grows past it.
+namespace {
+
+// The keys are the list entries, the icon and the two pointers at one or two densities: a fixed
+// set, so the table never grows past it.
+QHash<QString, QPixmap>& Kept() {
     static QHash<QString, QPixmap> kept;
+    return kept;
+}
+
+}  // namespace
+
+bool IsPictureCached(const QString& key) {
+    return Kept().contains(key);
+}
+
+QPixmap CachedPicture(const QString& key, const std::function<QPixmap()>& decode) {
+    QHash<QString, QPixmap>& kept = Kept();
     if (const auto found = kept.constFind(key); found != kept.constEnd()) {
         return *found;
     }

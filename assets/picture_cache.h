@@ -15,4 +15,7 @@ namespace tolvenar::pictures {
 // drawings of every new display window would otherwise pile up there.
 QPixmap CachedPicture(const QString& key, const std::function<QPixmap()>& decode);
 
+// Whether a picture is kept under `key`.
+bool IsPictureCached(const QString& key);
+
 }  // namespace tolvenar::pictures

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 
 #include <string_view>
+#include <vector>
 
 namespace tolvenar {
 
@@ -31,18 +32,58 @@ void WriteText(QPlainTextEdit* box, std::string_view value) {
     box->setPlainText(Text(value));
 }
 
-// `name` is what a screen reader says for the picture; empty keeps the box's own name. A
-// picture that cannot be read leaves the box's own.
-void WritePicture(QLabel* box, const ImageList& list, const PictureRef& ref,
-                  std::string_view name = {}) {
-    const QPixmap picture = list.picture(list.entryOf(ref.Key));
+// One of a reading's pictures: the box it goes into, its list and key, and what a screen reader
+// says for it (empty: the box's own name).
+struct ReadingPicture {
+    QLabel* Ui::DisplayWindow::*Box;
+    const ImageList* List;
+    std::string_view Key;
+    std::string_view Name;
+};
+
+std::vector<ReadingPicture> PicturesOf(const Reading& reading) {
+    std::vector<ReadingPicture> pictures;
+    if (const StanceProfile* stance = reading.Stance) {
+        pictures.push_back(
+            {&Ui::DisplayWindow::picM, &kYogaImages, stance->BodyPictureKey.Key, {}});
+        pictures.push_back(
+            {&Ui::DisplayWindow::picH, &kYogaImages, stance->HandPictureKey.Key, {}});
+    }
+    if (const RuneProfile* rune = reading.Rune) {
+        pictures.push_back(
+            {&Ui::DisplayWindow::picStone, &kStoneImages, rune->PictureKey.Key, rune->Name});
+    }
+    if (const RuneProfile* planetRune = reading.PlanetRune) {
+        pictures.push_back({&Ui::DisplayWindow::picStonewithplanet, &kAssociateStoneImages,
+                            planetRune->PictureKey.Key, planetRune->Name});
+    }
+    if (const SignProfile* profile = reading.Profile) {
+        pictures.push_back({&Ui::DisplayWindow::picSunSign, &kSunSignImages,
+                            profile->PictureKey.Key, DisplayName(reading.Sign)});
+    }
+    return pictures;
+}
+
+// A picture that cannot be read leaves the box's own.
+void WritePicture(const Ui::DisplayWindow& ui, const ReadingPicture& shown) {
+    const QPixmap picture = shown.List->picture(shown.List->entryOf(shown.Key));
     if (picture.isNull()) {
         return;
     }
+    QLabel* box = ui.*shown.Box;
     SetPicture(box, picture);
-    if (!name.empty()) {
-        box->setAccessibleName(Text(name));
+    if (!shown.Name.empty()) {
+        box->setAccessibleName(Text(shown.Name));
     }
+}
+
+// The reading's pictures, decoded while its window is made.
+void PrefetchPicturesOf(const Reading& reading) {
+    std::vector<PictureRequest> requests;
+    for (const ReadingPicture& shown : PicturesOf(reading)) {
+        requests.push_back({shown.List, shown.List->entryOf(shown.Key)});
+    }
+    PrefetchPictures(requests);
 }
 
 }  // namespace
@@ -53,8 +94,6 @@ void ShowReading(DisplayWindow& display, const Reading& reading) {
         WriteCaption(ui.lblYogaKeywords, stance->YogaKeywords);
         WriteText(ui.txtBodyPosition, stance->BodyPosition);
         WriteText(ui.txtHandPosition, stance->HandPosition);
-        WritePicture(ui.picM, kYogaImages, stance->BodyPictureKey);
-        WritePicture(ui.picH, kYogaImages, stance->HandPictureKey);
     }
     if (const RuneProfile* rune = reading.Rune) {
         WriteCaption(ui.lblRuneStone, rune->Name);
@@ -63,13 +102,10 @@ void ShowReading(DisplayWindow& display, const Reading& reading) {
         WriteText(ui.txtAboutRuneStone, rune->About);
         WriteCaption(ui.lblFavorableColor, rune->Color);
         WriteCaption(ui.lblNordicGod, rune->God);
-        WritePicture(ui.picStone, kStoneImages, rune->PictureKey, rune->Name);
     }
     WriteCaption(ui.lblAssociateFavorablePlanet, reading.FavorablePlanet);
     if (const RuneProfile* planetRune = reading.PlanetRune) {
         WriteCaption(ui.lblAssociateStone, planetRune->Name);
-        WritePicture(ui.picStonewithplanet, kAssociateStoneImages, planetRune->PictureKey,
-                     planetRune->Name);
         WriteCaption(ui.lblAssociateAlternativeName, planetRune->AlternativeName);
         WriteCaption(ui.lblAssociateKeywords, planetRune->Keywords);
         WriteText(ui.txtAssociateMoreAboutRuneStone, planetRune->About);
@@ -87,7 +123,9 @@ void ShowReading(DisplayWindow& display, const Reading& reading) {
         WriteCaption(ui.lblSunSignFamousPerson, profile->FamousPerson);
         WriteText(ui.txtSunSignPositiveTraits, profile->PositiveTraits);
         WriteText(ui.txtSunSignNegativeTraits, profile->NegativeTraits);
-        WritePicture(ui.picSunSign, kSunSignImages, profile->PictureKey, DisplayName(reading.Sign));
+    }
+    for (const ReadingPicture& shown : PicturesOf(reading)) {
+        WritePicture(ui, shown);
     }
 }
 
@@ -98,6 +136,9 @@ void AnswerReadingRequest(ProgramWindows& windows, const ReadingResult& result) 
         return;
     }
     const auto& accepted = std::get<AcceptedReading>(result);
+    if (accepted.Content) {
+        PrefetchPicturesOf(*accepted.Content);
+    }
     DisplayWindow& display = windows.displayWindow();
     WriteCaption(display.ui().lblSunSign, accepted.SignCaption);
     if (accepted.Content) {
