@@ -4,7 +4,6 @@
 #include "assets/resources.h"
 
 #include <QGuiApplication>
-#include <QHash>
 #include <QMutex>
 #include <QThreadPool>
 #include <QWaitCondition>
@@ -51,7 +50,7 @@ bool OnHighDensityScreen() {
 }
 
 // One picture being decoded on the pool: the pool's thread fills it in and wakes the GUI thread
-// if it waits. (Not std::future: its machinery made the program 28 KB larger.)
+// if it waits. (Not std::future, whose machinery made the stripped program a page larger.)
 class Decoding {
   public:
     void finish(QImage image) {
