@@ -162,8 +162,12 @@ void PrefetchPictures(std::span<const PictureRequest> requests) {
         return;
     }
     BeingDecoded().insert(BeingDecoded().end(), started.begin(), started.end());
-    // Qt's global pool, which the application waits for as it ends.
-    QThreadPool::globalInstance()->start([started] {
+    // Qt's global pool, which the application waits for as it ends. Its thread stays for the
+    // next reading instead of ending when idle: a thread ending brings in the C library's code
+    // for it, 64 kB of the resident set, at some later reading.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    pool->start([started] {
         for (const Pending& pending : started) {
             QImage decoded;
             try {
