@@ -15,3 +15,12 @@ start_private_display() {
     echo "Xvfb did not start on :$display" >&2
     return 1
 }
+
+# Parks the pointer in the bottom-right corner of display :$display, over no window. Xvfb starts it
+# in the middle of the screen, where the program centres its input window and no floor is
+# placed: there the program alone would get a pointer entering a text box, and read the text
+# pointer's file from the cursor theme for it.
+park_pointer() {
+    command -v xdotool >/dev/null || { echo "the benchmarks need xdotool" >&2; return 1; }
+    DISPLAY=:$display timeout 10 xdotool mousemove --sync 1279 1023
+}

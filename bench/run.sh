@@ -56,11 +56,7 @@ echo "stripped Tolvenar: $size_bytes bytes"
 # ---- timings under Xvfb ---------------------------------------------------------------------
 start_private_display
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$state
-# The pointer starts at the middle of the screen, where the program centres its input window and
-# the floors are not placed: there the program alone would get a pointer entering a text box,
-# and read the text pointer's theme file for it. Parked in a corner it is over no window.
-command -v xdotool >/dev/null || { echo "bench/run.sh needs xdotool" >&2; exit 1; }
-timeout 10 xdotool mousemove --sync 1279 1023
+park_pointer
 
 echo "== timings: $runs runs each after $warmup warm-up rounds, interleaved, on :$display"
 "$bin/bench_launcher" "$runs" "$warmup" "$work/raw.csv" \

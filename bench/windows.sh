@@ -51,6 +51,7 @@ echo "installer: $installer_bytes bytes; installed: $installed_bytes bytes in $i
 
 # ---- start-up under Wine ------------------------------------------------------------------------
 start_private_display
+park_pointer
 export DISPLAY=:$display WINEPREFIX=$build/wine-prefix
 # One lasting Wine server, its session up before the first launch, as the Windows tests run.
 "$build/wine-run.sh" wineboot --init >/dev/null 2>&1
