@@ -13,15 +13,15 @@ namespace tolvenar {
 
 namespace {
 
-// Every window and link control asks for its icon or pointer: decode each file once and keep it.
-QPixmap ReadFixedPicture(std::string_view relativePath, const char* format) {
-    return pictures::CachedPicture(pictures::ResourcePath(relativePath), [relativePath, format] {
-        return QPixmap::fromImage(pictures::ReadPicture(relativePath, format));
+// Every link control asks for its pointer: decode each file once and keep it.
+QPixmap ReadPointerFile(std::string_view relativePath) {
+    return pictures::CachedPicture(pictures::ResourcePath(relativePath), [relativePath] {
+        return QPixmap::fromImage(pictures::ReadPicture(relativePath, "ico"));
     });
 }
 
 QCursor HandPointerFrom(std::string_view relativePath) {
-    const QPixmap hand = ReadFixedPicture(relativePath, "ico");
+    const QPixmap hand = ReadPointerFile(relativePath);
     if (hand.isNull()) {
         return QCursor(Qt::PointingHandCursor);
     }
